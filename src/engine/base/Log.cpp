@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <spdlog/cfg/env.h>
+#include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace gm::Log {

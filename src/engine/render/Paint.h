@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/Math.h"
+
+namespace gm {
+
+enum class Material {
+    Normal,
+    Additive,    // adds its light to what is behind it
+    Grey,        // drained of colour
+    Silhouette,  // the picture's shape in the plain colour, for hit flashes
+    Glow,        // a silhouette that adds its light, for afterimages
+};
+
+// Reads "normal", "additive", "grey", "silhouette" or "glow".
+bool Parse(std::string_view text, Material& material);
+
+// How a picture is laid down. The colour multiplies the picture's own.
+struct Paint {
+    Color color{};
+    Material material = Material::Normal;
+    // Never use a halved texture: a crowd of pictures of all sizes then stays in one batch.
+    bool fullDetail = false;
+};
+
+// A corner of a mesh. Its uv is a share of the picture, from the bottom left.
+struct Vertex {
+    Vec2 position{}, uv{};
+    Color color{};
+};
+
+}  // namespace gm

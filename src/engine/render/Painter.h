@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/Paint.h"
+#include "engine/render/Picture.h"
+#include "engine/render/TextureCache.h"
+
+namespace gm {
+
+// Draws pictures, in the order given, on a screen measured in pixels from its bottom left corner. Draws that follow
+// each other on one atlas page make a single draw call, whether they are additive or not. An empty picture draws as
+// plain colour.
+class Painter {
+public:
+    static constexpr Rect Whole{{0, 0}, {1, 1}};
+
+    explicit Painter(SDL_Renderer* renderer);
+
+    void BeginFrame(Vec2 screenSize);
+    void EndFrame();
+    void Clear(Color color);
+
+    // The picture at its own size, with its pivot at the origin.
+    void Draw(Picture picture, const Affine& toScreen, const Paint& paint = {});
+    // A share of the picture, stretched over an area.
+    void Draw(Picture picture, const Affine& toScreen, const Rect& area, const Paint& paint, const Rect& part = Whole);
+    // Triangles, three indices each. The paint's colour multiplies the vertices'.
+    void DrawMesh(Picture picture, const Affine& toScreen, std::span<const Vertex> vertices,
+                  std::span<const int> indices, const Paint& paint = {});
+    // A rectangle of any texture's pixels (y down), shaded from top to bottom.
+    void Draw(const Texture& texture, const Rect& pixels, const Affine& toScreen, const Rect& area, Color top,
+              Color bottom);
+    // Hands what has been drawn so far to the renderer.
+    void Flush();
+
+    // Until the matching PopClip, draws only inside this part of the screen as well.
+    void PushClip(const Rect& screenArea);
+    void PopClip();
+    // The part of the screen that can be drawn on now.
+    const Rect& Visible() const { return clips_.back(); }
+
+    // Since the frame began.
+    int DrawCalls() const { return drawCalls_; }
+    std::size_t TextureBytes() const { return textures_.Bytes(); }
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+private:
+    struct Rgba {
+        std::uint8_t r, g, b, a;
+    };
+    struct ScreenVertex {
+        Vec2 position;
+        Rgba color;
+        Vec2 uv;
+    };
+
+    static Rgba Premultiplied(Color color, Material material);
+
+    bool Select(Picture picture, const Paint& paint, float pixelsPerTexel, bool blend);
+    void Select(SDL_Texture* texture, bool blend);
+    void AddQuad(const Affine& toScreen, const Rect& area, Vec2 uvMin, Vec2 uvMax, Rgba top, Rgba bottom);
+    void AddVertex(Vec2 onScreen, Vec2 uv, Rgba color);
+    void ApplyClip();
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    std::vector<Rect> clips_;
+    std::vector<ScreenVertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* texture_ = nullptr;
+    bool blend_ = true;
+    float screenHeight_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace gm

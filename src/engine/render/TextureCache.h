@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/render/Picture.h"
+#include "engine/render/Texture.h"
+
+namespace gm {
+
+// Loads atlas pages when they are drawn, and frees those that no longer are.
+class TextureCache {
+public:
+    enum class Tone { Colored, Grey, White };
+
+    // A page as one draw needs it. Filtering breaks up below half size, so small draws use a halved copy.
+    struct Key {
+        const AtlasPage* page = nullptr;
+        Tone tone = Tone::Colored;
+        int halvings = 0;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    // The baker's padding allows no more.
+    static constexpr int MaxHalvings = 2;
+
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Null when the page cannot be read. Good until the end of the frame.
+    const Texture* Get(const Key& key);
+    void EndFrame();
+    std::size_t Bytes() const;
+
+private:
+    struct Entry {
+        std::optional<Texture> texture;
+        long lastDrawn = 0;
+    };
+
+    std::optional<Texture> Load(const Key& key);
+    void MakeRoom(std::size_t bytes);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> entries_;
+    long frame_ = 0;
+};
+
+}  // namespace gm
