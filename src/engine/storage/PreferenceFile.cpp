@@ -1,0 +1,129 @@
+#include "engine/storage/PreferenceFile.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace gm {
+
+// Bound values are not copied, and must outlive the step that uses them.
+class PreferenceFile::Statement {
+public:
+    Statement(sqlite3* database, const char* sql) { sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    void Bind(int place, int value) { sqlite3_bind_int(statement_, place, value); }
+    void Bind(int place, float value) { sqlite3_bind_double(statement_, place, value); }
+    void Bind(int place, const std::string& value) {
+        sqlite3_bind_text64(statement_, place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    bool NextRow() {
+        result_ = statement_ ? sqlite3_step(statement_) : SQLITE_ERROR;
+        return result_ == SQLITE_ROW;
+    }
+    bool Finished() const { return result_ == SQLITE_DONE; }
+    bool Run() { return !NextRow() && Finished(); }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+    Preferences::Value Value(int column) {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
+            default: return Text(column);
+        }
+    }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+    int result_ = SQLITE_OK;
+};
+
+PreferenceFile::Reading PreferenceFile::Read(Preferences::Values& values) {
+    if (access(path_.c_str(), F_OK) != 0) return Reading::Blank;
+    if (!Open()) return FailReading();
+
+    Statement check(database_, "PRAGMA integrity_check(1)");
+    if (!check.NextRow()) return FailReading();
+    if (check.Text(0) != "ok") return Reading::Damaged;
+    if (Statement(database_, "SELECT 1 FROM sqlite_schema").Run()) return Reading::Blank;
+
+    Preferences::Values found;
+    Statement rows(database_, "SELECT key, value FROM preferences");
+    while (rows.NextRow()) found.emplace(rows.Text(0), rows.Value(1));
+    if (!rows.Finished()) return FailReading();
+    values = std::move(found);
+    return Reading::Sound;
+}
+
+bool PreferenceFile::Store(const Preferences::Keys& keys, const Preferences::Values& values) {
+    if (!writing_) {
+        if (!Open() || !Run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL")) return Fail();
+        sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        writing_ = true;
+    }
+    // The table is made with its first rows, so that no crash leaves an empty one to pass for a sound file.
+    if (Run("BEGIN; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID") &&
+        StoreEach(keys, values) && Run("COMMIT"))
+        return true;
+    Fail();
+    Run("ROLLBACK");
+    return false;
+}
+
+bool PreferenceFile::StoreEach(const Preferences::Keys& keys, const Preferences::Values& values) const {
+    for (const std::string& key : keys) {
+        const auto entry = values.find(key);
+        const bool kept = entry != values.end();
+        Statement change(database_,
+                         kept ? "REPLACE INTO preferences VALUES(?, ?)" : "DELETE FROM preferences WHERE key=?");
+        change.Bind(1, key);
+        if (kept) std::visit([&](const auto& value) { change.Bind(2, value); }, entry->second);
+        if (!change.Run()) return false;
+    }
+    return true;
+}
+
+bool PreferenceFile::CopyTo(const std::string& path) {
+    Statement copy(database_, "VACUUM INTO ?");
+    copy.Bind(1, path);
+    return copy.Run() || Fail();
+}
+
+void PreferenceFile::Close() {
+    sqlite3_close(database_);
+    database_ = nullptr;
+    writing_ = false;
+}
+
+bool PreferenceFile::Open() {
+    if (!database_ && sqlite3_open(path_.c_str(), &database_) != SQLITE_OK) return false;
+    // Until the file has proved sound, closing it must not fold the log into it.
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Exclusive use spares the log its shared index, which a full disk would have no room for.
+    return Run("PRAGMA locking_mode=EXCLUSIVE");
+}
+
+bool PreferenceFile::Run(const char* sql) const {
+    return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool PreferenceFile::Fail() {
+    failure_ = sqlite3_errmsg(database_);
+    if (sqlite3_errcode(database_) == SQLITE_CANTOPEN) Close();
+    return false;
+}
+
+PreferenceFile::Reading PreferenceFile::FailReading() {
+    failure_ = sqlite3_errmsg(database_);
+    const int code = sqlite3_errcode(database_);
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ? Reading::Damaged
+                                                                                   : Reading::Unreadable;
+}
+
+}  // namespace gm

@@ -1,0 +1,102 @@
+#include "engine/storage/Preferences.h"
+
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferenceFile.h"
+
+namespace gm {
+
+using Reading = PreferenceFile::Reading;
+
+Preferences::Preferences(const DataFolder& folder)
+    : folder_(folder), file_(std::make_unique<PreferenceFile>(folder.PathOf(FileName))) {
+    if (!Load()) Recover();
+}
+
+Preferences::~Preferences() = default;
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const auto* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const auto* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    const auto entry = values_.find(key);
+    if (entry != values_.end() && entry->second == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    changed_.emplace(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (values_.erase(std::string(key))) changed_.emplace(key);
+}
+
+bool Preferences::Flush() {
+    if (changed_.empty()) return true;
+    const bool stored = file_->Store(changed_, values_);
+    if (stored) changed_.clear();
+    if (!stored && !failing_)
+        Log::Error("Progress cannot be saved in {} for now: {}", folder_.Path(), file_->Failure());
+    failing_ = !stored;
+    return stored;
+}
+
+bool Preferences::Load() {
+    const Reading reading = file_->Read(values_);
+    if (reading == Reading::Unreadable)
+        throw std::runtime_error(fmt::format("{} cannot be read: {}", folder_.PathOf(FileName), file_->Failure()));
+    if (reading == Reading::Sound) KeepCopy();
+    // A file cut down to nothing looks like a first start, except that an earlier start has left its copy.
+    return reading == Reading::Sound || (reading == Reading::Blank && !folder_.Exists(CopyName));
+}
+
+void Preferences::KeepCopy() {
+    const std::string draft = fmt::format("{}.new", CopyName);
+    if (folder_.Delete(draft) && file_->CopyTo(folder_.PathOf(draft)) && folder_.Rename(draft, CopyName)) return;
+    folder_.Delete(draft);
+    Log::Warning("No new copy of the preferences could be made: {}", file_->Failure());
+}
+
+std::string Preferences::SetAside() {
+    std::string name;
+    for (int number = 1; name.empty() || folder_.Exists(name); ++number)
+        name = fmt::format("preferences.damaged-{}.db", number);
+    file_->Close();
+    for (const std::string_view suffix : {"-wal", ""}) {
+        const std::string part = fmt::format("{}{}", FileName, suffix);
+        if (folder_.Exists(part) && !folder_.Rename(part, fmt::format("{}{}", name, suffix)))
+            throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside", folder_.PathOf(part)));
+    }
+    return name;
+}
+
+void Preferences::Recover() {
+    const bool existed = folder_.Exists(FileName);
+    const std::string keptAs = SetAside();
+    const bool restored = PreferenceFile(folder_.PathOf(CopyName)).Read(values_) == Reading::Sound;
+    Log::Error("{} is {}; starting {}", folder_.PathOf(FileName),
+               existed ? "damaged and has been set aside as " + keptAs : "missing",
+               restored ? "from the last good copy" : "afresh, as there is no good copy");
+    for (const auto& [key, value] : values_) changed_.insert(key);
+    Flush();
+}
+
+}  // namespace gm

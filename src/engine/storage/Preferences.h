@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace gm {
+
+class DataFolder;
+class PreferenceFile;
+
+// The stored key-value preferences. Reads and writes go to memory; Flush stores all changes at once or none.
+// Every sound start leaves a copy behind. A damaged file is set aside, and that copy takes its place.
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    static constexpr std::string_view FileName = "preferences.db";
+    static constexpr std::string_view CopyName = "preferences.last-good.db";
+
+    // Throws std::runtime_error when a file that may well be sound cannot be read: playing on would overwrite it.
+    explicit Preferences(const DataFolder& folder);
+    ~Preferences();
+
+    // A key that is missing, or holds another type, reads as the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool HasKey(std::string_view key) const { return values_.contains(key); }
+    const Values& All() const { return values_; }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void DeleteKey(std::string_view key);
+
+    // A failure (a full disk) is logged once, and the changes wait for the next flush.
+    bool Flush();
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    bool Load();
+    void KeepCopy();
+    std::string SetAside();
+    void Recover();
+
+    const DataFolder& folder_;
+    std::unique_ptr<PreferenceFile> file_;
+    Values values_;
+    Keys changed_;
+    bool failing_ = false;
+};
+
+}  // namespace gm
