@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/render/GlyphAtlas.h"
+
 namespace gm {
 namespace {
 
@@ -87,8 +89,11 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(render
     indices_.reserve(UsualVertices * 3 / 2);
 }
 
+Painter::~Painter() = default;
+
 void Painter::BeginFrame(Vec2 screenSize) {
     screenHeight_ = screenSize.y;
+    if (glyphs_ && !glyphs_->Suits(screenHeight_)) glyphs_.reset();
     clips_.assign(1, Rect{{0, 0}, screenSize});
     ApplyClip();
     drawCalls_ = 0;
@@ -176,6 +181,11 @@ void Painter::PushClip(const Rect& screenArea) {
 void Painter::PopClip() {
     clips_.pop_back();
     ApplyClip();
+}
+
+GlyphAtlas& Painter::Glyphs() {
+    if (!glyphs_) glyphs_ = std::make_unique<GlyphAtlas>(*this, screenHeight_);
+    return *glyphs_;
 }
 
 Painter::Rgba Painter::Premultiplied(Color color, Material material) {

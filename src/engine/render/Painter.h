@@ -10,6 +10,8 @@
 
 namespace gm {
 
+class GlyphAtlas;
+
 // Draws pictures, in the order given, on a screen measured in pixels from its bottom left corner. Draws that follow
 // each other on one atlas page make a single draw call, whether they are additive or not. An empty picture draws as
 // plain colour.
@@ -18,6 +20,7 @@ public:
     static constexpr Rect Whole{{0, 0}, {1, 1}};
 
     explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
 
     void BeginFrame(Vec2 screenSize);
     void EndFrame();
@@ -45,6 +48,7 @@ public:
     // Since the frame began.
     int DrawCalls() const { return drawCalls_; }
     std::size_t TextureBytes() const { return textures_.Bytes(); }
+    GlyphAtlas& Glyphs();
     SDL_Renderer* Renderer() const { return renderer_; }
 
 private:
@@ -67,6 +71,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
+    std::unique_ptr<GlyphAtlas> glyphs_;
     std::vector<Rect> clips_;
     std::vector<ScreenVertex> vertices_;
     std::vector<int> indices_;
