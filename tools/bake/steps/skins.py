@@ -11,7 +11,7 @@ from job import Job
 PART_SCALE = 1.5
 # Portraits and busts are views of the upper body at rest, in rig units around the waist.
 PORTRAIT = 'width="128" height="128" viewBox="-54 -174 120 120"'
-BUST = 'width="220" height="260" viewBox="-85 -200 176 208"'
+BUST = 'width="220" height="260" viewBox="-85 -208 176 208"'
 NECK = "translate(4 -82)"
 NAPE = "translate(-12 -80)"
 BEHIND = [
@@ -21,9 +21,9 @@ BEHIND = [
     ("pack", NAPE),
     ("cape", f"{NAPE} rotate(-35)"),
     ("scarf", f"{NAPE} rotate(-15)"),
-    ("plume", NECK),
 ]
 BODY = [
+    ("plume", NECK),
     ("upper", "translate(32 -64) rotate(-20)"),
     ("fore", "translate(32 -64) rotate(-20) translate(0 46) rotate(12)"),
     ("pad", "translate(32 -64) rotate(-7) scale(-.9 .9)"),
@@ -34,10 +34,11 @@ BODY = [
     ("pad", "translate(-31 -62) rotate(8)"),
     ("head", NECK),
 ]
-# A bust has no frame to hide a cut, so wings and cloth fade out before they reach its sides.
-FADE = """<linearGradient id="fade"><stop stop-color="#fff" stop-opacity="0"/><stop offset=".09" stop-color="#fff"/>
-<stop offset=".91" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>
-<mask id="sides"><rect x="-85" y="-200" width="176" height="208" fill="url(#fade)"/></mask>"""
+# A bust has no frame to hide a cut, so back pieces fade out before they reach its edges.
+FADE = """<linearGradient id="sides"><stop/><stop offset=".09" stop-color="#fff"/>
+<stop offset=".91" stop-color="#fff"/><stop offset="1"/></linearGradient>
+<linearGradient id="top" x2="0" y2=".06"><stop/><stop offset="1" stop-opacity="0"/></linearGradient>
+<mask id="edges"><path d="M-85-208H91V0H-85Z" fill="url(#sides)"/><path d="M-85-208H91V0H-85Z" fill="url(#top)"/></mask>"""
 
 
 def jobs(assets):
@@ -61,8 +62,8 @@ def sheet(skin):
     parts = "".join(_part(part, drawings) for part, drawings in skin.parts.items())
     behind, body = _assemble(skin, BEHIND), _assemble(skin, BODY)
     return ET.fromstring(f"""<svg xmlns="{svg.NAMESPACE[1:-1]}"><defs>{painted}{FADE}</defs>{parts}
-        <svg id="portrait" {PORTRAIT}>{behind}{body}</svg>
-        <svg id="bust" {BUST} data-scale="1.5"><g mask="url(#sides)">{behind}</g>{body}</svg></svg>""")
+        <svg id="portrait" {PORTRAIT}>{body}</svg>
+        <svg id="bust" {BUST} data-scale="1.5"><g mask="url(#edges)">{behind}</g>{body}</svg></svg>""")
 
 
 def _part(part, drawings):
