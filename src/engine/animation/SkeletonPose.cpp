@@ -1,0 +1,32 @@
+#include "engine/animation/SkeletonPose.h"
+
+#include "engine/base/Math.h"
+
+namespace gm {
+namespace {
+
+constexpr float BonePose::*SmoothFields[] = {&BonePose::angle,  &BonePose::x,      &BonePose::y,     &BonePose::size,
+                                             &BonePose::scaleX, &BonePose::scaleY, &BonePose::alpha, &BonePose::wind};
+
+}  // namespace
+
+void Blend(SkeletonPose& pose, const SkeletonPose& target, float share) {
+    for (int i = 0; i < MaxBones; ++i) {
+        for (auto field : SmoothFields) pose[i].*field = Lerp(pose[i].*field, target[i].*field, share);
+        if (share < 0.5f) continue;
+        pose[i].flip = target[i].flip;
+        pose[i].part = target[i].part;
+    }
+}
+
+void PoseSway::AddTo(SkeletonPose& pose, double time) const {
+    if (time < from) return;
+    // One that sets in late grows over its first half period, so that the pose does not jump.
+    const float strength = from > 0 ? Clamp01(static_cast<float>(time - from) * 2 / period) : 1;
+    const float wave = Oscillate((time - from) / period - phase) * strength;
+    for (const Swing& swing : swings) swing.channel.In(pose) += swing.amount * wave;
+}
+
+float Oscillate(double turns) { return std::sin(static_cast<float>(turns - std::floor(turns)) * 2 * Pi); }
+
+}  // namespace gm
