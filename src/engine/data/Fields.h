@@ -94,6 +94,8 @@ public:
     }
 
     bool Has(std::string_view name) const;
+    // The node being filled; null for a record that is not part of a template.
+    Node* OwnNode() const { return node_; }
     // Logs an error that names the file and the line.
     void Fail(std::string_view message) const;
 

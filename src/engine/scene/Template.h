@@ -21,6 +21,7 @@ public:
     explicit operator bool() const { return element_ || !path_.empty(); }
     const std::string& Path() const { return path_; }
     void Preload() const { Root(); }
+    bool operator==(const Template&) const = default;
 
     // Builds the nodes, fills the components, then calls Created and Enabled. Null if the template is empty or broken.
     Node* Instantiate(Node* parent = nullptr) const { return Build(parent, true); }

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/input/Controls.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -53,6 +54,7 @@ void World::Step(double seconds) {
     Scenes::Advance();
     Input::BeginFrame();
     PointerRouter::Dispatch();
+    Controls::BeginFrame();
     CallAll(Component::UpdateCall, &Component::Update);
     Task::RunAll(Task::Phase::Routines);
     Task::RunAll(Task::Phase::Tweens);
