@@ -30,7 +30,7 @@ void Skeleton::Describe(Fields& f) {
 
     if (!SkeletonRig::Load(rig)) return f.Fail(fmt::format("no rig \"{}\"", rig));
     SetRig(rig);
-    if (!skin.empty()) SetSkin(skin);
+    if (!skin.empty() && !Wear(skin)) f.Fail(fmt::format("no skin \"{}\"", skin));
     if (animation.empty()) return;
     if (!HasAnimation(animation)) return f.Fail(fmt::format("no animation \"{}\"", animation));
     Play(animation, loop);
@@ -46,11 +46,16 @@ void Skeleton::SetRig(std::string_view folder) {
 }
 
 void Skeleton::SetSkin(std::string_view skin) {
-    if (skin == skin_) return;
-    std::vector<Picture> parts = rig_ ? FindSkinParts(*rig_, skin) : std::vector<Picture>();
-    if (std::ranges::none_of(parts, &Picture::operator bool)) return Log::Error("{}: no skin \"{}\"", node->name, skin);
+    if (skin != skin_ && !Wear(skin)) Log::Error("{}: no skin \"{}\"", node->name, skin);
+}
+
+bool Skeleton::Wear(std::string_view skin) {
+    if (!rig_) return false;
+    std::vector<Picture> parts = FindSkinParts(*rig_, skin);
+    if (std::ranges::none_of(parts, &Picture::operator bool)) return false;
     skin_ = skin;
     parts_ = std::move(parts);
+    return true;
 }
 
 const SkeletonAnimation* Skeleton::Require(std::string_view animation) const {

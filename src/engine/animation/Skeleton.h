@@ -64,6 +64,7 @@ private:
     };
 
     void Animate() override;
+    bool Wear(std::string_view skin);
     const SkeletonAnimation* Require(std::string_view animation) const;
     void Announce(const SkeletonTimeline::Signal& signal);
     void LeaveAfterimage();

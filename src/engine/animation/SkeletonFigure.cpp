@@ -13,8 +13,8 @@ constexpr int ClothStrips = 10;
 // Cloth billows in any breeze, and also flutters once the wind is above 1. Waves a second.
 constexpr float BillowRate = 0.9f, FlutterRate = 4.2f;
 constexpr float FlutterShare = 0.5f;
-// The tip keeps this share of the way back to where it was: all of it would tear the cloth in a somersault.
-constexpr float TipDrag = 0.6f;
+// The tip stays this share of the way back to where it was.
+constexpr float TipDrag = 0.75f;
 
 constexpr auto ClothIndices = [] {
     std::array<int, ClothStrips * 6> indices{};
@@ -23,7 +23,10 @@ constexpr auto ClothIndices = [] {
     return indices;
 }();
 
-bool IsMirrored(const Affine& placement) { return placement.x.x * placement.y.y < placement.x.y * placement.y.x; }
+// 1 for placements that point the same way, falling to 0 as either axis turns away by a right angle.
+float Likeness(const Affine& a, const Affine& b) {
+    return Clamp01(std::min(glm::dot(Normalized(a.x), Normalized(b.x)), glm::dot(Normalized(a.y), Normalized(b.y))));
+}
 
 }  // namespace
 
@@ -74,7 +77,9 @@ void SkeletonFigure::DrawCloth(Painter& painter, const SkeletonRig::Slot& slot, 
     const SkeletonRig::Cloth& cloth = *slot.cloth;
     const Affine& now = bones_[slot.bone];
     const Affine earlier = rig_.Place(timeline_.PoseAt(rig_, time_ - cloth.lag))[slot.bone];
-    const float drag = IsMirrored(now) == IsMirrored(earlier) ? TipDrag : 0;
+    // Drawn between two opposed placements, as in a somersault, the cloth would fold to nothing.
+    const float drag = TipDrag * Likeness(now, earlier);
+    const Affine toEarlier = now.Inverse() * earlier;
     const Rect bounds = picture.Bounds();
     const Rect ink = picture.Baked().ink;
     const int along = cloth.hangs ? 1 : 0, across = 1 - along;
@@ -88,9 +93,12 @@ void SkeletonFigure::DrawCloth(Painter& painter, const SkeletonRig::Slot& slot, 
         Vec2 point = bounds.min + uv * bounds.Size();
         const float freedom = Clamp01(-point[along] / length);
         point[across] += Ripple(cloth, -point[along]) * freedom;
-        vertices[i] = {Lerp(now * point, earlier * point, drag * freedom * freedom), uv};
+        Vec2 pull = toEarlier * point - point;
+        // Cloth can be pulled along its length, but pushed that way it would fold over itself.
+        pull[along] = std::min(pull[along], 0.f);
+        vertices[i] = {point + pull * (drag * freedom * freedom), uv};
     }
-    painter.DrawMesh(picture, toScreen, vertices, ClothIndices, paint);
+    painter.DrawMesh(picture, toScreen * now, vertices, ClothIndices, paint);
 }
 
 float SkeletonFigure::Ripple(const SkeletonRig::Cloth& cloth, float distance) const {

@@ -24,7 +24,11 @@ void PoseSway::AddTo(SkeletonPose& pose, double time) const {
     // One that sets in late grows over its first half period, so that the pose does not jump.
     const float strength = from > 0 ? Clamp01(static_cast<float>(time - from) * 2 / period) : 1;
     const float wave = Oscillate((time - from) / period - phase) * strength;
-    for (const Swing& swing : swings) swing.channel.In(pose) += swing.amount * wave;
+    for (const auto& [channel, amount] : swings) {
+        // A flipped bone swings the other way, so that a spread pair of wings beats together.
+        const bool mirrored = channel.field == &BonePose::angle && pose[channel.bone].flip != 0;
+        channel.In(pose) += (mirrored ? -amount : amount) * wave;
+    }
 }
 
 float Oscillate(double turns) { return std::sin(static_cast<float>(turns - std::floor(turns)) * 2 * Pi); }
