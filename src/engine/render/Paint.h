@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/base/Math.h"
 
 namespace gm {
@@ -13,9 +11,6 @@ enum class Material {
     Silhouette,  // the picture's shape in the plain colour, for hit flashes
     Glow,        // a silhouette that adds its light, for afterimages
 };
-
-// Reads "normal", "additive", "grey", "silhouette" or "glow".
-bool Parse(std::string_view text, Material& material);
 
 // How a picture is laid down. The colour multiplies the picture's own.
 struct Paint {
