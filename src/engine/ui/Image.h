@@ -8,8 +8,8 @@ namespace gm {
 
 struct Fill;
 
-// A picture over its node's rectangle, in the interface or as a sprite in the world; plain colour when it never had
-// one. Unless the template gives them, the node takes the picture's size and pivot.
+// A picture over its node's rectangle, in the interface or as a sprite in the world; given a colour and no
+// picture, a plain rectangle. Unless the template gives them, the node takes the picture's size and pivot.
 class Image : public Drawable {
 public:
     enum class Fit { Stretch, Contain, Cover };
