@@ -48,6 +48,7 @@ SkeletonFigure::SkeletonFigure(const SkeletonRig& rig, const std::vector<Picture
 
 void SkeletonFigure::Draw(Painter& painter, const Affine& toScreen, const Paint& paint) const {
     Paint slotPaint = paint;
+    slotPaint.pixelsPerUnit = glm::length(toScreen.y);
     for (const SkeletonRig::Slot& slot : rig_.slots) {
         const int swapped = static_cast<int>(pose_[slot.bone].part);
         const Picture picture = parts_[swapped ? swapped : slot.part];

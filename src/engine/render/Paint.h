@@ -18,6 +18,8 @@ struct Paint {
     Material material = Material::Normal;
     // Never use a halved texture: a crowd of pictures of all sizes then stays in one batch.
     bool fullDetail = false;
+    // Above 0, the texture is chosen as if drawn at this scale: the parts of one figure then stay in one batch.
+    float pixelsPerUnit = 0;
 };
 
 // A corner of a mesh. Its uv is a share of the picture, from the bottom left.

@@ -199,6 +199,8 @@ bool Painter::Select(Picture picture, const Paint& paint, float pixelsPerTexel, 
         Select(nullptr, blend);
         return true;
     }
+    if (paint.pixelsPerUnit > 0)
+        pixelsPerTexel = paint.pixelsPerUnit * picture.Size().x / TexelsPerShare(picture.Baked()).x;
     TextureCache::Key key{picture.Baked().page, ToneOf(paint.material)};
     while (!paint.fullDetail && key.halvings < TextureCache::MaxHalvings &&
            pixelsPerTexel * (2 << key.halvings) < 0.95f)
