@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/scene/Singleton.h"
+#include "shell/dialogs/BaseDialog.h"
+
+namespace gm {
+
+class UIPooling;
+
+// The stack of open dialogs, of which only the top one can be hidden.
+class DialogManager : public SingletonMono<DialogManager> {
+public:
+    // True while a purchase is waiting, when nothing can be hidden.
+    static inline bool isShowLoadingIAP = false;
+
+    void Describe(Fields& f) override;
+
+    // Gives the dialog, or null when it is missing or has closed itself at once. One that is open already moves to the
+    // top.
+    static BaseDialog* Show(DialogIndex dialogID) { return I()._Show(dialogID, nullptr); }
+    static BaseDialog* Show(DialogIndex dialogID, const DialogParams& params) { return I()._Show(dialogID, &params); }
+    static void Hide() { Hide(CurrentDialog()); }
+    static void Hide(BaseDialog* dialog) { HideAndRun(dialog, {}); }
+    static void HideAndRun(BaseDialog* dialog, const Callback& callback);
+
+    // The top dialog; after the last one has closed, still that one, with isShow false.
+    static BaseDialog* CurrentDialog() { return I().currentDialog.Get(); }
+    static bool IsAnyShown() { return !I().dialogStack.empty(); }
+    // Bottom first.
+    std::span<const Ref<BaseDialog>> Stack() const { return dialogStack; }
+
+    void OnShowLoadingIAP();
+    void OnHideLoadingIAP();
+
+private:
+    friend class BaseDialog;
+
+    BaseDialog* _Show(DialogIndex dialogID, const DialogParams* params);
+    void Raise(BaseDialog& dialog);
+    void Dismiss(BaseDialog& dialog);
+
+    Ref<UIPooling> dialog_Pool;
+    Ref<Node> tfLoadingIAP;
+    std::vector<Ref<BaseDialog>> dialogStack;
+    Ref<BaseDialog> currentDialog;
+};
+
+}  // namespace gm
