@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace gm {
+
+class Fields;
+
+enum class SoundIndex {
+    None,
+    TELEPORT,
+    KI_CHARGE_START,
+    KI_CHARGE_LOOP,
+    JUMP,
+    ATK_1,
+    ATK_2,
+    ATK_3,
+    HIT_1,
+    HIT_2,
+    HIT_3,
+    HIT_4,
+    HIT_5,
+    NORMAL_SKILL,
+    FINAL_SKILL_CHARGE,
+    FINAL_SKILL_LAUNCH,
+    TRANSFORM,
+    COUNTER,
+    GROUND_SMASH
+};
+
+// One sound of a fighter's bank.
+struct SoundData {
+    SoundIndex soundIndex = SoundIndex::None;
+    std::string clip;
+    float volume = 0.7f;
+    float pitch = 1;
+    bool isLoop = false;
+
+    void Describe(Fields& f);
+};
+
+}  // namespace gm

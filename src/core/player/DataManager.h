@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/player/CampaignProgress.h"
+#include "core/player/GameSaveData.h"
+#include "core/player/TournamentData.h"
+#include "engine/scene/Singleton.h"
+
+namespace gm {
+
+// The player's data: balances, switches, missions, campaign marks and the tournament bracket.
+// A location names the screen or button behind a change, for analytics. Spending checks no balance: callers do.
+class DataManager : public SingletonMono<DataManager>, public CampaignProgress {
+public:
+    // There was no record to load.
+    bool firstLaunch = false;
+    // Whoever changes a member directly calls SaveGameData.
+    GameSaveData saveData;
+    TournamentData tournamentData = TournamentData::Blank();
+    // After a change of a balance, stone, key, revival, fragment, the energy or the count of videos.
+    Notice<> OnItemChange;
+    Notice<> OnDailyQuestUpdate;
+
+    // Loads the record and the bracket, once the tables are loaded.
+    void Init(const std::function<void()>& callback = {});
+    void LoadSaveGameData();
+    // Also flushes every other preference.
+    void SaveGameData();
+    // Starts a new game day, unless the day timer is still counting down.
+    void CheckResetNewDay();
+
+    int krell() const { return saveData.krell; }
+    int diamond() const { return saveData.diamond; }
+    int commonkey() const { return saveData.commonkey; }
+    int epickey() const { return saveData.epickey; }
+    int freeRevival() const { return saveData.freeRevival; }
+    // An unknown kind reads as kind 0.
+    int GetStone(int id) const;
+    static int GetFragment(int index_hero);
+
+    void AddKrell(int krell, std::string_view location) { Earn(saveData.krell, "coin", krell, location); }
+    void SpendKrell(int krell, std::string_view location) { Spend(saveData.krell, "coin", krell, location); }
+    void AddDiamond(int diamond, std::string_view location) { Earn(saveData.diamond, "gem", diamond, location); }
+    void SpendDiamond(int diamond, std::string_view location) { Spend(saveData.diamond, "gem", diamond, location); }
+    void AddCommonKey(int key, std::string_view location) { Earn(saveData.commonkey, "common_key", key, location); }
+    void SpendCommonKey(int key, std::string_view location) { Spend(saveData.commonkey, "common_key", key, location); }
+    void AddEpicKey(int key, std::string_view location) { Earn(saveData.epickey, "epic_key", key, location); }
+    void SpendEpicKey(int key, std::string_view location) { Spend(saveData.epickey, "epic_key", key, location); }
+    void AddFreeRevival(int value, std::string_view location) {
+        Earn(saveData.freeRevival, "freeRevival", value, location);
+    }
+    void SpendFreeRevival(std::string_view location) { Spend(saveData.freeRevival, "freeRevival", 1, location); }
+    void EarnStone(int id, int value, std::string_view location);
+    void SpendStone(int id, int value, std::string_view location);
+    // A negative value spends. The change reaches the disk with the next save.
+    void AddFragment(int index_hero, int value, std::string_view location);
+
+    int totalAdsWatched() const { return saveData.totalAdsWatched; }
+    int totalIapPurchased() const { return saveData.totalIapPurchased; }
+    bool isUnlockAds() const { return saveData.isUnlockAds; }
+    bool isGetFreeVideoReward() const { return saveData.isGetFreeVideoReward; }
+    int get_online_reward_counter() const { return saveData.get_online_reward_counter; }
+    int get_online_reward_counter_video() const { return saveData.get_online_reward_counter_video; }
+    void AddAdReward() { Change(saveData.totalAdsWatched, 1); }
+    void UnlockAds();
+    void LockAds();
+
+    static bool isSoundOn();
+    static void SetSoundOn(bool on);
+    static bool isMusicOn();
+    static void SetMusicOn(bool on);
+    static bool isVibrateOn();
+    static void SetVibrateOn(bool on);
+    static bool isCollectDailyGift();
+    static void SetCollectDailyGift(bool collected);
+
+    DailyTaskData& GetDailyMission(TypeMission taskID) { return saveData.dailyTask[taskID]; }
+    void UpdateDailyMission(TypeMission taskID, int num);
+    void ClaimedDailyMission(TypeMission taskID);
+    // Does not save.
+    void ResetDailyTask(bool newday);
+
+    // Draws a new bracket when none is stored, or the stored one is damaged.
+    void LoadTournamentData();
+    void SaveTournamentData() const;
+    static void OnClearTour();
+    // These three change the bracket in memory only.
+    void ResetTournamentData() { tournamentData.Draw(); }
+    void OnWinTournament() { tournamentData.Win(); }
+    void OnLoseTournament() { tournamentData.Lose(); }
+
+private:
+    void Change(int& balance, int64_t amount);
+    void Earn(int& balance, std::string_view item, int amount, std::string_view location);
+    void Spend(int& balance, std::string_view item, int amount, std::string_view location);
+};
+
+}  // namespace gm

@@ -1,0 +1,68 @@
+#include "core/timers/ScheduledTask.h"
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "core/timers/DateTimeHelper.h"
+#include "core/timers/TrueTime.h"
+#include "engine/base/Log.h"
+#include "engine/data/Parse.h"
+
+namespace gm {
+namespace {
+
+bool IsDate(auto ticks) { return ticks >= 0 && ticks <= LastDate; }
+
+}  // namespace
+
+ScheduledTask::~ScheduledTask() { TrueTime::Forget(*this); }
+
+void ScheduledTask::Update(Ticks currentTime) try {
+    if (!nextCall) return TrueTime::Unschedule(*this);
+    if (nextCall->time > currentTime) return;
+    // A copy, because the action may replace the next call.
+    const auto action = nextCall->action;
+    action();
+} catch (const std::exception& error) {
+    Log::Error("The timed task {} failed: {}", uniqueID, error.what());
+}
+
+void ScheduledTask::SetNextCallIn(std::function<void()> action, float spanSeconds) {
+    SetNextCall(std::move(action), TrueTime::Now() + DateTimeHelper::SpanOfSeconds(spanSeconds));
+}
+
+void ScheduledTask::Serialize(pugi::xml_node xml) {
+    for (const auto& [name, date] : StoredDates())
+        if (date) xml.append_attribute(name) = *date;
+}
+
+bool ScheduledTask::Deserialize(pugi::xml_node xml) {
+    for (const auto& [name, date] : StoredDates())
+        if (!ReadDate(xml, name, date)) return false;
+    return !xml.empty();
+}
+
+bool ScheduledTask::ReadDate(pugi::xml_node xml, const char* attribute, std::optional<Ticks>& date) {
+    date.reset();
+    const auto text = xml.attribute(attribute);
+    return !text || (Parse(text.value(), date.emplace()) && IsDate(*date));
+}
+
+nlohmann::ordered_json ScheduledTask::Serialize() {
+    auto json = nlohmann::ordered_json::object();
+    for (const auto& [name, date] : StoredDates()) json[name] = date ? nlohmann::ordered_json(*date) : nullptr;
+    return json;
+}
+
+void ScheduledTask::Deserialize(const nlohmann::ordered_json& json) {
+    for (const auto& [name, date] : StoredDates()) {
+        const auto value = json.value(name, nlohmann::ordered_json());
+        date.reset();
+        if (value.is_null()) continue;
+        if (!value.is_number() || !IsDate(value.get<double>()))
+            throw std::invalid_argument(value.dump() + " is not a date");
+        date = value.get<Ticks>();
+    }
+}
+
+}  // namespace gm

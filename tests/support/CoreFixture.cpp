@@ -1,0 +1,50 @@
+#include "support/CoreFixture.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/services/sandbox/Sandboxes.h"
+
+namespace gm {
+
+std::string CoreFixture::LastEvent() {
+    const auto& events = Platform::I().Sandbox().analytics.Events();
+    if (events.empty()) return {};
+    std::string text = events.back().name;
+    for (const AnalyticsParameter& parameter : events.back().parameters)
+        std::visit([&](const auto& value) { text += fmt::format(" {}={}", parameter.name, value); }, parameter.value);
+    return text;
+}
+
+void CoreFixture::Step(double seconds) {
+    Platform::I().Update(seconds);
+    World::Step(seconds);
+}
+
+void CoreFixture::Run(double seconds) {
+    for (long frames = std::lround(seconds / Time::FrameSeconds); frames > 0; --frames) Step(Time::FrameSeconds);
+}
+
+void CoreFixture::Restart(Ticks later, const std::function<void()>& beforeBoot) {
+    Quit();
+    RestartPlatform(later);
+    if (beforeBoot) beforeBoot();
+    Boot();
+}
+
+void CoreFixture::Boot() {
+    // Frames of no length, so that a test starts at a round time.
+    Step(0);
+    Template::Find("scenes/parts/Core").Instantiate();
+    ConfigDataManager::I().Init([] { Data().Init(); });
+    Step(0);
+    Step(0);
+}
+
+void CoreFixture::Quit() {
+    World::Quit();
+    CurrentUser::SetMain(nullptr);
+}
+
+}  // namespace gm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/match/MatchState.h"
+#include "core/player/CurrentUser.h"
+#include "core/player/DataManager.h"
+#include "core/tables/ConfigDataManager.h"
+#include "engine/services/AnalyticsService.h"
+#include "support/PlatformFixture.h"
+
+namespace gm {
+
+// A new player's game with nothing on screen: the clock, the profile, analytics, the tables and the record.
+class CoreFixture : public PlatformFixture {
+protected:
+    CoreFixture() { Boot(); }
+    ~CoreFixture() override { Quit(); }
+
+    static DataManager& Data() { return DataManager::I(); }
+    static CurrentUser& User() { return *CurrentUser::main(); }
+    static MatchState& Match() { return MatchState::Current(); }
+    // The latest analytics event, as "name a=1 b=2".
+    static std::string LastEvent();
+
+    static void Step(double seconds);
+    static void Run(double seconds);
+    // Quits in order, and starts again that much later. The action runs just before the core is created.
+    void Restart(Ticks later = 0, const std::function<void()>& beforeBoot = {});
+
+private:
+    static void Boot();
+    static void Quit();
+};
+
+}  // namespace gm
