@@ -10,6 +10,7 @@ namespace {
 
 // More than this along one side would be finer than the screen's pixels.
 constexpr float MaxTiles = 1024;
+constexpr float SmallestDetailedScale = 0.6f;
 
 Vec2 LowBorders(Picture picture) { return {picture.Slice().left, picture.Slice().bottom}; }
 Vec2 HighBorders(Picture picture) { return {picture.Slice().right, picture.Slice().top}; }
@@ -19,8 +20,7 @@ Vec2 HighBorders(Picture picture) { return {picture.Slice().right, picture.Slice
 float Fill::CornerScale(Vec2 areaSize) const {
     const Vec2 borders = LowBorders(picture) + HighBorders(picture);
     if (borders.y == 0) return areaSize.y / picture.Size().y;
-    if (borders.x == 0) return areaSize.x / picture.Size().x;
-    return std::min({1.f, areaSize.x / borders.x, areaSize.y / borders.y});
+    return std::min({1.f, areaSize.x / std::max(borders.x, 1.f), areaSize.y / borders.y});
 }
 
 void Fill::Sliced(const Rect& area, float cornerScale) const {
@@ -30,12 +30,15 @@ void Fill::Sliced(const Rect& area, float cornerScale) const {
     Vec2 shares[] = {{0, 0}, low / picture.Size(), 1.f - high / picture.Size(), {1, 1}};
     // Borders that meet would leave nothing to stretch.
     shares[2] = glm::max(shares[2], shares[1] + 1e-3f);
+    // A squeezed middle must not take a halved texture while the corners keep the full one.
+    Paint uniform = paint;
+    uniform.fullDetail |= cornerScale * glm::length(toScreen.y) >= SmallestDetailedScale;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto cell = [&](const Vec2* lines) {
                 return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
             };
-            painter.Draw(picture, toScreen, cell(edges), paint, cell(shares));
+            painter.Draw(picture, toScreen, cell(edges), uniform, cell(shares));
         }
     }
 }

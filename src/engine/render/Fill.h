@@ -15,7 +15,7 @@ struct Fill {
     Paint paint;
 
     // The size at which a nine-sliced picture's corners keep their shape in an area: 1 unless the area is too small
-    // for them, or the picture is a bar with caps at its two ends only.
+    // for them, or the picture is a bar with caps at its left and right only.
     float CornerScale(Vec2 areaSize) const;
     // Corners that still do not fit are squeezed.
     void Sliced(const Rect& area, float cornerScale) const;

@@ -21,19 +21,26 @@ struct Catalogue {
     std::deque<AtlasPage> pages;
     std::map<std::string, Picture::Record, std::less<>> records;
 
-    Catalogue() {
-        for (const std::string& path : Assets::List("pictures", ".json")) {
+    static Catalogue& I() {
+        static Catalogue catalogue;
+        return catalogue;
+    }
+
+    Catalogue() { AddFolder(""); }
+
+    void AddFolder(const std::string& prefix) {
+        for (const std::string& path : Assets::List(prefix + "pictures", ".json")) {
             try {
-                Add(json::parse(Assets::Read(path).value_or("")));
+                Add(json::parse(Assets::Read(path).value_or("")), prefix);
             } catch (const json::exception& error) {
                 Log::Error("{}: {}", path, error.what());
             }
         }
     }
 
-    void Add(const json& atlas) {
+    void Add(const json& atlas, const std::string& prefix) {
         const size_t firstPage = pages.size();
-        for (const json& page : atlas.at("pages")) pages.push_back({page.at("file"), PairAt(page.at("size"))});
+        for (const json& page : atlas.at("pages")) pages.push_back({prefix + page.at("file").get<std::string>(), PairAt(page.at("size"))});
         for (const auto& [name, entry] : atlas.at("pictures").items()) {
             const AtlasPage& page = pages.at(firstPage + entry.at("page").get<size_t>());
             if (!records.emplace(name, Read(name, entry, page)).second)
@@ -61,10 +68,12 @@ struct Catalogue {
 const Picture::Record Picture::None;
 
 Picture Picture::Find(std::string_view name) {
-    static const Catalogue catalogue;
+    const Catalogue& catalogue = Catalogue::I();
     const auto found = catalogue.records.find(name);
     return Picture(found == catalogue.records.end() ? nullptr : &found->second);
 }
+
+void Pictures::AddFolder(const std::string& bakedFolder) { Catalogue::I().AddFolder(bakedFolder + '/'); }
 
 bool Parse(std::string_view text, Picture& picture) {
     picture = Picture::Find(text);

@@ -62,6 +62,9 @@ bool Parse(std::string_view text, Picture& picture);
 
 namespace Pictures {
 
+// Makes known the pictures baked into another folder, as tests and benchmarks have.
+void AddFolder(const std::string& bakedFolder);
+
 // Frees the textures that the next frame does not draw. Handles stay good.
 void UnloadUnused();
 

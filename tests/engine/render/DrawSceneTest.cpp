@@ -1,0 +1,75 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "support/DrawingFixture.h"
+
+namespace gm {
+namespace {
+
+using Drawing = DrawingFixture;
+
+TEST_F(Drawing, TheWorldLiesBetweenTheCanvasesAndSortsByLayerThenOrder) {
+    Load(R"(<Canvas><Image color="#ffffff" size="20" /></Canvas>
+            <Image color="#00ffff" size="40" sortingLayer="effects" order="-5" />
+            <Node order="2"><Image color="#0000ff" size="60" order="-1" /></Node>
+            <Image color="#00ff00" size="80" />
+            <Canvas order="-1"><Image color="#ff0000" size="100" /></Canvas>)");
+    EXPECT_TRUE(Shows({{{5, 0}, 0xffffff}, {{15, 0}, 0x00ffff}, {{25, 0}, 0x0000ff}, {{35, 0}, 0x00ff00}, {{45, 0}, 0xff0000}}));
+}
+
+TEST_F(Drawing, TheCameraFramesTheWorldButNotTheCanvases) {
+    Load(R"(<Camera at="100 50" orthographicSize="90" clearColor="#102030" />
+            <Image color="#ff0000" at="110 70" size="2" />
+            <Canvas><Image color="#00ff00" at="110 70" size="4" /></Canvas>)");
+    EXPECT_TRUE(Shows({{{40, 80}, 0xff0000}, {{110, 70}, 0x00ff00}, {{0, 0}, 0x102030}}));
+    EXPECT_EQ(glm::round(Camera::Main()->WorldToScreen({110, 70})), Vec2(680, 280));
+    EXPECT_EQ(glm::round(Camera::Main()->ScreenToWorld({680, 280})), Vec2(110, 70));
+    EXPECT_EQ(Camera::Main()->View(), (Rect{{-60, -40}, {260, 140}}));
+}
+
+TEST_F(Drawing, MasksNestAndOpacitiesMultiply) {
+    Load(R"(<Canvas opacity="0.5">
+              <Mask size="100" at="0 100"><Mask size="100" at="50 0"><Image color="#ff0000" size="900" /></Mask></Mask>
+              <Image color="#00ff00" size="10" at="-200 0" opacity="0.5" />
+              <Image color="#ffffff" size="900" active="false" />
+            </Canvas>)");
+    EXPECT_TRUE(Shows({{{25, 100}, 0x800000}, {{-25, 100}, 0}, {{75, 100}, 0}, {{25, -100}, 0}, {{-200, 0}, 0x004000}}));
+}
+
+TEST_F(Drawing, EachMaterialChangesThePictureInItsOwnWay) {
+    const std::pair<std::string, unsigned> cases[] = {
+        {"normal", 0xff0000}, {"additive", 0xff0080}, {"grey", 0x4c4c00}, {"silhouette", 0xffff00}, {"glow", 0xffff80}};
+    for (const auto& [material, rgb] : cases) {
+        Load(R"(<Camera orthographicSize="360" clearColor="#000080" />
+                <Image picture="test/corner" color="#ffff00" material=")" + material + R"(" />)");
+        EXPECT_TRUE(Shows({{{75, 80}, rgb}, {{58, 80}, 0x000080}})) << material;
+    }
+}
+
+TEST_F(Drawing, OneAtlasIsOneDrawCallAndWhatIsOffScreenCostsNone) {
+    Load(R"(<Repeat count="20">
+              <Image picture="test/quarters" rotation="${i}" />
+              <Image picture="test/bar" size="25 20" material="additive" />
+              <Text text="far away" at="900 0" />
+            </Repeat>)");
+    EXPECT_EQ(Draw().DrawCalls(), 1);
+}
+
+TEST_F(Drawing, APictureDrawnSmallIsAveragedInsteadOfBreakingUp) {
+    Load(R"(<Image picture="test/stripes" size="12" />)");
+    EXPECT_TRUE(Shows({{{0, 0}, 0x808080}, {{1, 0}, 0x808080}}));
+}
+
+TEST_F(Drawing, UnloadingFreesOnlyWhatIsNoLongerDrawn) {
+    Node& scene = Load(R"(<Image picture="test/quarters" /><Image picture="test/quarters" material="grey" />)");
+    const size_t both = Draw().TextureBytes();
+    scene.Child(1).SetActive(false);
+    Draw();
+    EXPECT_EQ(Draw().TextureBytes(), both);
+    Pictures::UnloadUnused();
+    EXPECT_EQ(Draw().TextureBytes(), both / 2);
+    scene.Child(1).SetActive(true);
+    EXPECT_TRUE(Shows({{{-10, 10}, 0x4c4c4c}}));
+}
+
+}  // namespace
+}  // namespace gm
