@@ -16,9 +16,19 @@ std::optional<double> Operand(std::string_view text, const Variables& variables)
     return std::nullopt;
 }
 
+// The last plus or minus, other than a sign that follows another operator.
+size_t FindLastSum(std::string_view text) {
+    for (size_t at; (at = text.find_last_of("+-")) != text.npos;) {
+        text = text.substr(0, at);
+        const size_t before = text.find_last_not_of(' ');
+        if (before == text.npos || text.find_first_of("+-*/%", before) != before) return at;
+    }
+    return text.npos;
+}
+
 // Splits at the last of the weakest operators. There are no brackets.
 std::optional<double> Evaluate(std::string_view text, const Variables& variables) {
-    size_t at = text.find_last_of("+-");
+    size_t at = FindLastSum(text);
     if (at == text.npos) at = text.find_last_of("*/%");
     if (at == text.npos) return Operand(text, variables);
     const auto left = Evaluate(text.substr(0, at), variables), right = Evaluate(text.substr(at + 1), variables);

@@ -51,7 +51,7 @@ TEST(Template, WidgetsStylesRepeatsAndIncludesExpandAndBind) {
     WriteSnippet("slot.xml", R"(<Button name="slots" at="${x} 0"><Params x="0"/></Button>)");
     Node& root = BuildSnippet(R"xml(<Frame component="Shop" title="Wares" scale="3">
         <entry price="7" mood="very-cross" points="1 2 | 3 4"/><entry/>
-        <Repeat count="3"><Include template="slot" x="${i * 10 - 5}" tap="Pick(${i})"/></Repeat>
+        <Repeat count="3"><Include template="slot" x="${-5 - i * -10}" tap="Pick(${i})"/></Repeat>
     </Frame>)xml");
     ASSERT_THAT(Log::Errors(), IsEmpty());
     const Shop& shop = *root.Get<Shop>();

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/base/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Parallax.h"
@@ -12,10 +13,10 @@ namespace {
 
 class Scenery : public PlatformFixture {
 protected:
-    void Look(Vec2 at, float size, double seconds = 0.1) {
+    void Look(Vec2 at, float size) {
         camera.node->position = at;
         camera.orthographicSize = size;
-        World::Step(seconds);
+        World::Step(0.1);
     }
 
     void ExpectNoGap(const Node& stage) const {
@@ -70,6 +71,20 @@ TEST_F(Scenery, NoStageShowsAGapWhereverTheCameraGoesOrHoweverFarItsCloudsHaveDr
         }
         stage->DestroyNow();
     }
+}
+
+TEST_F(Scenery, TheVersusSplitIsGoneWhenItsBackdropIsShownAgain) {
+    Animator* backdrop = Template::Find("ui/backdrops/arcade").Instantiate<Animator>();
+    ASSERT_TRUE(backdrop);
+    const auto shows = [&](const char* name) { return backdrop->node->Find(name)->IsActive(); };
+    backdrop->Play("VS");
+    for (int frame = 0; frame < 35; ++frame) World::Step(0.1);
+    EXPECT_TRUE(shows("clash"));
+
+    backdrop->SetActive(false);
+    backdrop->SetActive(true);
+    EXPECT_FALSE(shows("clash"));
+    EXPECT_TRUE(shows("scenery"));
 }
 
 }  // namespace
