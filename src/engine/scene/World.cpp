@@ -113,6 +113,8 @@ void World::SetFocus(bool focused) {
 
 void World::RequestQuit() { state.quitRequested = true; }
 
+void World::WithdrawQuitRequest() { state.quitRequested = false; }
+
 bool World::IsQuitRequested() { return state.quitRequested; }
 
 bool World::IsQuitting() { return state.quitting; }

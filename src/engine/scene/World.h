@@ -28,6 +28,7 @@ public:
 
     // Asks whoever runs the frames to stop and call Quit.
     static void RequestQuit();
+    static void WithdrawQuitRequest();
     static bool IsQuitRequested();
     // Tells every component, then disables every node, then destroys them.
     static void Quit();
