@@ -10,7 +10,6 @@ namespace {
 
 // More than this along one side would be finer than the screen's pixels.
 constexpr float MaxTiles = 1024;
-constexpr float SmallestDetailedScale = 0.6f;
 
 Vec2 LowBorders(Picture picture) { return {picture.Slice().left, picture.Slice().bottom}; }
 Vec2 HighBorders(Picture picture) { return {picture.Slice().right, picture.Slice().top}; }
@@ -31,8 +30,7 @@ void Fill::Sliced(const Rect& area, float cornerScale) const {
     // Borders that meet would leave nothing to stretch.
     shares[2] = glm::max(shares[2], shares[1] + 1e-3f);
     // A squeezed middle must not take a halved texture while the corners keep the full one.
-    Paint uniform = paint;
-    uniform.fullDetail |= cornerScale * glm::length(toScreen.y) >= SmallestDetailedScale;
+    const Paint uniform{paint.color, paint.material, cornerScale * glm::length(toScreen.y)};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto cell = [&](const Vec2* lines) {

@@ -13,7 +13,7 @@ namespace gm {
 namespace {
 
 constexpr int MaxGenerations = 6, MaxPoints = (1 << MaxGenerations) + 1, UsualBolts = 8;
-constexpr float CoreWidth = 0.4f, ForkWidth = 0.55f, GlowOpacity = 0.4f;
+constexpr float CoreWidth = 0.4f, EndWidth = 0.35f, ForkWidth = 0.55f, GlowOpacity = 0.4f;
 
 // Halves of a band's width: one that is solid, and one beyond it that fades to nothing.
 struct Profile {
@@ -33,19 +33,21 @@ void DrawBand(Painter& painter, const Affine& toScreen, std::span<const Vec2> po
               const Paint& paint) {
     constexpr Color Clear{1, 1, 1, 0};
     constexpr int Quads[] = {0, 1, 4, 4, 1, 5, 1, 2, 5, 5, 2, 6, 2, 3, 6, 6, 3, 7};
+    const Vec2 acrossAll = Across(std::array{points.front(), points.back()}, 0);
     std::array<Vertex, 8> step;
     for (size_t i = 0; i < points.size(); ++i) {
         const float share = float(i) / (points.size() - 1);
-        const Vec2 across = Across(points, i) * (fork ? 1 - share : 0.45f + 0.55f * std::sqrt(4 * share * (1 - share)));
-        const Vec2 solid = across * profile.solid, whole = across * (profile.solid + profile.fading);
-        step = {step[4],
-                step[5],
-                step[6],
-                step[7],
-                {points[i] - whole, {}, Clear},
-                {points[i] - solid},
-                {points[i] + solid},
-                {points[i] + whole, {}, Clear}};
+        const float fullness = std::sqrt(4 * share * (1 - share));
+        // A glow is so wide that it would fold over itself if it followed the bends.
+        const bool glow = profile.solid == 0;
+        const Vec2 across = glow ? acrossAll : Across(points, i) * (fork ? 1 - share : Lerp(EndWidth, 1.f, fullness));
+        const Vec2 at = points[i], solid = across * profile.solid, whole = across * (profile.solid + profile.fading);
+        const Color middle{1, 1, 1, glow ? fullness : 1};
+        std::shift_left(step.begin(), step.end(), 4);
+        step[4] = {at - whole, {}, Clear};
+        step[5] = {at - solid, {}, middle};
+        step[6] = {at + solid, {}, middle};
+        step[7] = {at + whole, {}, Clear};
         if (i > 0) painter.DrawMesh({}, toScreen, step, Quads, paint);
     }
 }
@@ -141,7 +143,7 @@ void LightningBolt::DrawBolt(Painter& painter, const Affine& toScreen, const Bol
             fork.front() = trunk[random.Range(1, int(trunk.size()) * 3 / 4)];
             fork.back() = fork.front() + Affine::Of({}, turn).Turn(to - from) * reach;
             Jag(fork, random);
-            DrawBand(painter, toScreen, fork, true, {profile.solid * ForkWidth, profile.fading}, paint);
+            DrawBand(painter, toScreen, fork, true, {profile.solid * ForkWidth, std::max(profile.fading * ForkWidth, pixel)}, paint);
         }
     }
 }

@@ -16,8 +16,9 @@ enum class Material {
 struct Paint {
     Color color{};
     Material material = Material::Normal;
-    // Never use a halved texture: a crowd of pictures of all sizes then stays in one batch.
-    bool fullDetail = false;
+    // Screen pixels to each of the picture's units, for choosing between its full and halved textures. Left at zero,
+    // each draw is judged alone; pieces that give the same value stay in one batch.
+    float detail = 0;
     // Above 0, the texture is chosen as if drawn at this scale: the parts of one figure then stay in one batch.
     float pixelsPerUnit = 0;
 };

@@ -13,6 +13,8 @@ namespace {
 constexpr int UsualVertices = 8192;
 // Turning blending off ends the batch, which pays only for something big.
 constexpr float MinUnblendedPixels = 200 * 200;
+// Just under one, so that a picture drawn at exactly half its baked size keeps the sharper texture.
+constexpr float HalvingThreshold = 0.95f;
 
 bool Adds(Material material) { return material == Material::Additive || material == Material::Glow; }
 
@@ -202,9 +204,8 @@ bool Painter::Select(Picture picture, const Paint& paint, float pixelsPerTexel, 
     if (paint.pixelsPerUnit > 0)
         pixelsPerTexel = paint.pixelsPerUnit * picture.Size().x / TexelsPerShare(picture.Baked()).x;
     TextureCache::Key key{picture.Baked().page, ToneOf(paint.material)};
-    while (!paint.fullDetail && key.halvings < TextureCache::MaxHalvings &&
-           pixelsPerTexel * (2 << key.halvings) < 0.95f)
-        ++key.halvings;
+    if (paint.detail > 0) pixelsPerTexel = paint.detail * picture.Size().y / TexelsPerShare(picture.Baked()).y;
+    while (key.halvings < TextureCache::MaxHalvings && pixelsPerTexel * (2 << key.halvings) < HalvingThreshold) ++key.halvings;
     const Texture* texture = textures_.Get(key);
     if (texture) Select(texture->Handle(), blend);
     return texture != nullptr;

@@ -91,6 +91,7 @@ void Particles::DescribeLook(Fields& f) {
 void Particles::Created() {
     if (pictures_.empty()) pictures_.emplace_back();
     if (colors_.empty()) colors_.emplace_back();
+    if (!sizeOverLife_.empty()) largestGrowth_ = std::ranges::max(sizeOverLife_);
     const float longestLife = std::max(lifetime_.x, lifetime_.y);
     const float rounds = loop_ && duration_ > 0 ? std::ceil(longestLife / duration_) + 1 : 1;
     int most = rate * longestLife + 2 + (ratePerUnit_ > 0 ? RoomForTrail : 0);
@@ -206,6 +207,7 @@ Vec2 Particles::PointInShape() const {
 void Particles::Draw(Painter& painter, const Affine& toScreen, float opacity) {
     if (particles_.empty()) return;
     const Affine space = toScreen * EmitterSpace().Inverse();
+    const float usualPixels = Lerp(startSize_.x, startSize_.y, 0.5f) * largestGrowth_ * glm::length(toScreen.y);
     for (const Particle& particle : particles_) {
         const float life = particle.age / particle.lifetime;
         const Picture picture =
@@ -213,7 +215,7 @@ void Particles::Draw(Painter& painter, const Affine& toScreen, float opacity) {
         Color tint = color * colors_[particle.color] * OverLife(colorOverLife_, life, Color{});
         tint.a *= opacity * OverLife(alphaOverLife_, life, 1.f);
         const Rect unitSquare{-picture.Pivot(), 1.f - picture.Pivot()};
-        painter.Draw(picture, space * PlacementOf(particle, picture), unitSquare, {tint, material_, true});
+        painter.Draw(picture, space * PlacementOf(particle, picture), unitSquare, {tint, material_, picture ? usualPixels / picture.Size().x : 0});
     }
 }
 

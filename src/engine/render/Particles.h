@@ -82,7 +82,7 @@ private:
     std::vector<float> sizeOverLife_, alphaOverLife_;
     Material material_ = Material::Normal;
     Range startSize_{10, 10};
-    float streak_ = 0, aspect_ = 1;
+    float streak_ = 0, aspect_ = 1, largestGrowth_ = 1;
     bool align_ = false, flipbook_ = false;
 
     std::vector<Particle> particles_;

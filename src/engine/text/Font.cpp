@@ -16,9 +16,9 @@ constexpr int MeasuringSize = 2048;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-TTF_Font* OpenFace(const std::string& path) {
+TTF_Font* OpenFace(const std::string& file) {
     if (!TTF_WasInit()) TTF_Init();
-    TTF_Font* face = TTF_OpenFont(Assets::FullPath(path).c_str(), MeasuringSize);
+    TTF_Font* face = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), std::ssize(file)), true, MeasuringSize);
     if (face) TTF_SetFontHinting(face, TTF_HINTING_NONE);
     return face;
 }
@@ -43,8 +43,8 @@ void Overlay(Font::Bitmap& bitmap, const SDL_Surface& image, int inset) {
 }  // namespace
 
 Font::Font(const std::string& path)
-    : measuring_(OpenFace(path), TTF_CloseFont), drawing_(OpenFace(path), TTF_CloseFont) {
-    if (!measuring_) Log::Error("{}: {}", path, TTF_GetError());
+    : file_(Assets::Read(path).value_or("")), measuring_(OpenFace(file_), TTF_CloseFont), drawing_(OpenFace(file_), TTF_CloseFont) {
+    if (!measuring_) Log::Error("{}: missing, or not a font", path);
     // Counters show ever new pairs of digits, and measuring those mid-fight would allocate.
     for (char32_t left : std::u32string_view(U"0123456789/"))
         for (char32_t right : std::u32string_view(U"0123456789/")) Kerning(left, right);

@@ -38,6 +38,7 @@ private:
 
     float Width(char32_t first, char32_t second);
 
+    std::string file_;  // the faces read from it for as long as they live
     Face measuring_, drawing_;
     std::unordered_map<std::uint64_t, float> widths_;
 };
