@@ -19,6 +19,8 @@ void WriteSnippet(const std::string& path, const std::string& content) {
     const auto file = std::filesystem::path(folder.Path()) / path;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << content;
+    if (const auto fonts = std::filesystem::path(folder.Path()) / "fonts"; !std::filesystem::exists(fonts))
+        std::filesystem::create_directory_symlink(Assets::FullPath("fonts"), fonts);
     Assets::SetRoot(folder.Path());
 }
 

@@ -10,7 +10,7 @@ namespace gm {
 void RunFrames(int count = 1);
 
 // Builds an instance of a template given as text, which errors name "snippet<number>.xml".
-// From then on the test sees no other assets than its snippets.
+// From then on the test sees no other assets than its snippets and the fonts.
 Node& BuildSnippet(const std::string& xml);
 
 // Writes a file among the test's snippets.

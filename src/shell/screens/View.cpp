@@ -1,5 +1,6 @@
 #include "shell/screens/View.h"
 
+#include "core/player/CurrentUser.h"
 #include "engine/data/Fields.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/params/StoreParams.h"
@@ -23,7 +24,7 @@ void View::Describe(Fields& f) {
 }
 
 void View::Setup(const ViewParams*) {
-    for (const Ref<Node> badge : objX2) badge->SetActive(false);
+    for (const Ref<Node> badge : objX2) badge->SetActive(CurrentUser::main()->_X2SuperSaleSchedule.IsCounDown());
 }
 
 void View::OnShowChest() { ShowStore(Tab::CHEST); }

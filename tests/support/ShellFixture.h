@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/CoreFixture.h"
+
+namespace gm {
+
+// A booted core with the interface's managers, in the main scene, on the blank screen.
+class ShellFixture : public CoreFixture {
+protected:
+    ShellFixture();
+
+    static void RunFrames(int count = 1);
+};
+
+}  // namespace gm
