@@ -33,8 +33,10 @@ bool Display::Create(const Options& options) {
     offscreen_ = options.offscreen;
     if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("Cannot open a window", SDL_GetError());
-    if (FellBackToUnseen()) return Fail("Cannot open a window", "there is no display");
+    // Wayland cannot work without this folder, and trying it anyway prints a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("There is no display", SDL_GetError());
+    if (FellBackToUnseen()) return Fail("There is no display", "neither X11 nor Wayland is running");
 
     // Asking for OpenGL at once spares the window being made a second time for the renderer.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);

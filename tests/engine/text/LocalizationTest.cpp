@@ -17,7 +17,8 @@ using namespace StringExtensions;
 
 std::set<std::string> Placeholders(const std::string& text) {
     std::set<std::string> found;
-    for (size_t at = 0; (at = text.find('{', at)) != text.npos; ++at) found.insert(text.substr(at, text.find('}', at) + 1 - at));
+    for (size_t at = 0; (at = text.find('{', at)) != text.npos; ++at)
+        found.insert(text.substr(at, text.find('}', at) + 1 - at));
     return found;
 }
 
@@ -41,6 +42,18 @@ TEST(Localization, EveryTextCanBeShownInEveryLanguage) {
             EXPECT_NE(text, "");
             EXPECT_EQ(Placeholders(text), Placeholders(Localization::Translation(key, Language::English)));
             EXPECT_EQ(LettersThatAFontLacks(text + ToUpper(text) + ToLower(text)), "");
+        }
+    }
+}
+
+TEST(Localization, FormatFillsThePlaceholdersOfEveryText) {
+    for (const Language language : {Language::VietNam, Language::Indo, Language::English}) {
+        Localization::SetLanguage(language);
+        for (const std::string& key : Localization::Keys()) {
+            const std::string filled = Localization::Format(key, 987, "b", "c", "d", "e", "f");
+            EXPECT_TRUE(Placeholders(filled).empty()) << filled;
+            EXPECT_EQ(filled.find("987") != filled.npos, Placeholders(Localization::Get(key)).contains("{0}"))
+                << filled;
         }
     }
 }
