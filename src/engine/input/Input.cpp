@@ -72,6 +72,10 @@ bool Input::KeyWentDown(std::string_view key) {
     return std::ranges::any_of(keyEvents, [&](const KeyEvent& event) { return event.down && event.key == key; });
 }
 
+bool Input::TakeKeyPress(std::string_view key) {
+    return std::erase_if(keyEvents, [&](const KeyEvent& event) { return event.down && event.key == key; }) > 0;
+}
+
 bool Input::IsKeyboardInUse() { return keyboardInUse; }
 
 }  // namespace gm

@@ -34,6 +34,8 @@ public:
     static bool AnyPointerWentDown();
     static bool IsKeyHeld(std::string_view key);
     static bool KeyWentDown(std::string_view key);
+    // The same, but whoever asks later in this frame no longer sees the press.
+    static bool TakeKeyPress(std::string_view key);
     static bool BackPressed() { return KeyWentDown(BackKey); }
     // Whether the player last used a key, other than the back key, rather than a pointer.
     static bool IsKeyboardInUse();

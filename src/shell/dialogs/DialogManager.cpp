@@ -10,6 +10,10 @@ namespace gm {
 void DialogManager::Describe(Fields& f) {
     f("dialog_Pool", dialog_Pool);
     f("tfLoadingIAP", tfLoadingIAP);
+    f("fxClaimCoin", fxClaimCoin);
+    f("fxClaimDiamond", fxClaimDiamond);
+    f("vtTargetCoin", vtTargetCoin);
+    f("vtTargetDiamond", vtTargetDiamond);
 }
 
 BaseDialog* DialogManager::_Show(DialogIndex dialogID, const DialogParams* params) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Callback.h"
 #include "engine/scene/Singleton.h"
+#include "engine/scene/Template.h"
 #include "shell/dialogs/BaseDialog.h"
 
 namespace gm {
@@ -13,6 +14,8 @@ class DialogManager : public SingletonMono<DialogManager> {
 public:
     // True while a purchase is waiting, when nothing can be hidden.
     static inline bool isShowLoadingIAP = false;
+    // Where coins and gems fly to, local to the manager. The top bar keeps them up to date.
+    Vec2 vtTargetCoin{0, 0}, vtTargetDiamond{0, 0};
 
     void Describe(Fields& f) override;
 
@@ -33,6 +36,12 @@ public:
     void OnShowLoadingIAP();
     void OnHideLoadingIAP();
 
+    // Pays the value in up to ten icons, which fly from a place in the world and each book their share as they land.
+    // An orderly quit books what is still in the air.
+    void OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone = {}, Callback allDone = {});
+    void OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone = {},
+                        Callback allDone = {});
+
 private:
     friend class BaseDialog;
 
@@ -42,6 +51,7 @@ private:
 
     Ref<UIPooling> dialog_Pool;
     Ref<Node> tfLoadingIAP;
+    Template fxClaimCoin, fxClaimDiamond;
     std::vector<Ref<BaseDialog>> dialogStack;
     Ref<BaseDialog> currentDialog;
 };

@@ -1,0 +1,72 @@
+#include "core/player/DataManager.h"
+#include "engine/base/Log.h"
+#include "engine/render/Decoration.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/rewards/Fx_ClampItem.h"
+#include "shell/rewards/OwedReward.h"
+
+// The part of the dialog manager that flies coins and gems to the top bar.
+namespace gm {
+namespace {
+
+constexpr int MostIcons = 10, Scatter = 50;
+constexpr float FlightSeconds = 1, SecondsApart = 0.05f;
+
+struct FlyIn {
+    Template icon;
+    void (DataManager::*book)(int, std::string_view);
+    std::string location;
+    Vec2 from, to;
+    Callback oneDone, allDone;
+    int iconsLeft = 0;
+};
+
+// A listener that fails must not keep the other icons from landing.
+void Tell(const Callback& listener) {
+    try {
+        if (listener) listener();
+    } catch (const std::exception& error) {
+        Log::Warning("a fly-in listener failed: {}", error.what());
+    }
+}
+
+void LaunchIcon(const std::shared_ptr<FlyIn>& flyIn, int share, float delay, Node& layer) {
+    const OwedReward owed([flyIn, share] { (DataManager::I().*flyIn->book)(share, flyIn->location); });
+    const auto land = [flyIn, owed] {
+        owed.Pay();
+        AudioManager::I().PlaySound(MenuSoundIndex::COIN);
+        Tell(flyIn->oneDone);
+        if (--flyIn->iconsLeft == 0) Tell(flyIn->allDone);
+    };
+    auto* icon = World::IsQuitting() ? nullptr : flyIn->icon.Instantiate<Fx_ClampItem>(&layer);
+    if (!icon) return owed.Pay();
+    const Vec2 offset{decoration.Range(-Scatter, Scatter), decoration.Range(-Scatter, Scatter)};
+    icon->OnRun(flyIn->from + offset, flyIn->to, FlightSeconds, delay, land, 1);
+}
+
+void Launch(FlyIn plan, int value, Node& layer) {
+    const int icons = plan.iconsLeft = std::min(value, MostIcons);
+    const auto flyIn = std::make_shared<FlyIn>(std::move(plan));
+    for (int i = 0; i < icons; ++i) {
+        const int share = value / icons + (i == icons - 1 ? value % icons : 0);
+        LaunchIcon(flyIn, share, SecondsApart * static_cast<float>(i), layer);
+    }
+}
+
+}  // namespace
+
+void DialogManager::OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone,
+                                Callback allDone) {
+    Launch({fxClaimCoin, &DataManager::AddKrell, std::move(location), from, to, std::move(oneDone), std::move(allDone)},
+           value, *node);
+}
+
+void DialogManager::OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone,
+                                   Callback allDone) {
+    Launch({fxClaimDiamond, &DataManager::AddDiamond, std::move(location), from, to, std::move(oneDone),
+            std::move(allDone)},
+           value, *node);
+}
+
+}  // namespace gm
