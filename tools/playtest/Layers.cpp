@@ -1,0 +1,60 @@
+#include "playtest/Layers.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/Canvas.h"
+#include "playtest/Registry.h"
+#include "shell/curtains/Curtains.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/guide/TutorialView1.h"
+#include "shell/screens/ViewManager.h"
+
+namespace gm::playtest {
+namespace {
+
+const View* CurrentView() { return ViewManager::Existing() ? ViewManager::I().CurrentView() : nullptr; }
+
+const Panel* TopPanel() {
+    const Panel* top = nullptr;
+    for (const Canvas* canvas : Canvas::All())
+        for (const Panel* panel : canvas->node->AllInChildren<Panel>())
+            if (panel->IsOpen() && panel->node->GetInParent<Canvas>() == canvas) top = panel;
+    return top;
+}
+
+Json NameOrNull(const Component* layer) { return layer ? Json(ClassOf(layer)) : Json(); }
+
+Json Dialogs() {
+    Json names = Json::array();
+    if (const DialogManager* manager = DialogManager::Existing())
+        for (const Ref<BaseDialog> dialog : manager->Stack()) names.push_back(ClassOf(dialog.Get()));
+    return names;
+}
+
+Json Overlay() {
+    for (const TutorialView1* overlay : World::Root().AllInChildren<TutorialView1>())
+        if (overlay->IsLive() && overlay->isTutorialRunning) return overlay->viewname;
+    return {};
+}
+
+const StateField fields[] = {{"view", [] { return NameOrNull(CurrentView()); }},
+                             {"top", [] { return NameOrNull(Top()); }},
+                             {"dialogs", Dialogs},
+                             {"overlay", Overlay}};
+const Condition onTop([](std::string_view name) { return IsSettled() && ClassOf(Top()) == name; });
+
+}  // namespace
+
+const Component* Top() {
+    if (DialogManager::Existing() && DialogManager::IsAnyShown()) return DialogManager::CurrentDialog();
+    const Component* panel = TopPanel();
+    return panel ? panel : CurrentView();
+}
+
+std::string ClassOf(const Component* layer) { return layer ? TypeName(typeid(*layer)) : ""; }
+
+bool IsSettled() {
+    return GlobalGUI::Existing() && !GlobalGUI::I().IsAnyCurtainUp() && !ViewManager::I().IsSwitching();
+}
+
+}  // namespace gm::playtest

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+// The screen, panels and dialogs that lie over each other.
+namespace gm::playtest {
+
+// The topmost of them, or null.
+const Component* Top();
+// Empty for null.
+std::string ClassOf(const Component* layer);
+// No switch is under way, and no curtain is up.
+bool IsSettled();
+
+}  // namespace gm::playtest
