@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "Allocations.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawScene.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "playtest/AllocationCounter.h"
 
 namespace gm {
 namespace {
@@ -28,9 +28,9 @@ void Frame(benchmark::State& state, const char* scene) {
     };
     for (int i = 0; i < WarmUpFrames; ++i) frame();
 
-    const long before = AllocationCount();
+    playtest::AllocationCounter counter;
     for ([[maybe_unused]] auto each : state) frame();
-    const long allocations = AllocationCount() - before;
+    const size_t allocations = counter.Count();
     state.counters["allocations"] = allocations;
     state.counters["draw_calls"] = drawCalls;
     World::Quit();
