@@ -44,11 +44,35 @@ const Element* FindFighter(std::string_view name) {
     return nullptr;
 }
 
+// Factors on the maximum HP and on the damage of every hit. Those of a fighter and of all it inherits multiply.
+struct Scales {
+    float hp = 1, damage = 1;
+
+    void Describe(Fields& f) {
+        Scales own;
+        f("hpScale", own.hp);
+        f("damageScale", own.damage);
+        hp *= own.hp;
+        damage *= own.damage;
+    }
+
+    void ApplyTo(CharacterInfo& info) const {
+        info.maxHP = Scaled(info.maxHP, hp);
+        for (HitData& hit : info.hitDataList) hit.dame = Scaled(hit.dame, damage);
+    }
+
+    // Rounding never makes something harmless.
+    static int Scaled(int value, float factor) {
+        return std::max<int>(std::lround(value * factor), std::min(value, 1));
+    }
+};
+
 // Lays one <fighter> over the data, after those that it inherits, from left to right.
 struct Layer {
     static constexpr int MaxDepth = 16;
 
     CharacterInfo& info;
+    Scales& scales;
     int depth = 0;
 
     bool Apply(std::string_view name) {
@@ -64,7 +88,8 @@ struct Layer {
         f("inherits", inherits);
         if (depth == MaxDepth) return f.Fail(name + " inherits from itself");
         for (const std::string& base : inherits)
-            if (!Layer{info, depth + 1}.Apply(base)) f.Fail("there is no fighter \"" + base + "\" to inherit");
+            if (!Layer{info, scales, depth + 1}.Apply(base)) f.Fail("there is no fighter \"" + base + "\" to inherit");
+        scales.Describe(f);
         info.Describe(f);
     }
 };
@@ -73,9 +98,13 @@ struct Layer {
 
 std::optional<CharacterInfo> CharacterInfo::Load(std::string_view name) {
     CharacterInfo info;
-    if (Layer{info}.Apply(name)) return info;
-    Log::Error("There is no fighter data CharacterInfo/{}", name);
-    return std::nullopt;
+    Scales scales;
+    if (!Layer{info, scales}.Apply(name)) {
+        Log::Error("There is no fighter data CharacterInfo/{}", name);
+        return std::nullopt;
+    }
+    scales.ApplyTo(info);
+    return info;
 }
 
 void CharacterInfo::Describe(Fields& f) {
@@ -91,6 +120,8 @@ void CharacterInfo::Describe(Fields& f) {
     f("coolDownUltra", coolDownUltra);
     f("moveSpd", moveSpd);
     f("kiColor", kiColor);
+    // The afterimages have the colour of the KI unless they are given another.
+    f("kiColor", ghostColor);
     f("ghostColor", ghostColor);
     f("animIdle", animIdle);
     f("normalMoveData", normalMoveData);
