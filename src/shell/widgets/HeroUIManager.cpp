@@ -1,0 +1,43 @@
+#include "shell/widgets/HeroUIManager.h"
+
+#include "core/tables/ConfigDataManager.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/data/Fields.h"
+
+namespace gm {
+
+void HeroUIManager::Describe(Fields& f) {
+    f("skeleton", skeleton);
+    f("anim", anim);
+    f("auras", auras);
+    f.Optional("auraHolder", auraHolder);
+}
+
+void HeroUIManager::OnShow(int hero) {
+    const HeroDataRecord& record = ConfigDataManager::Hero(hero);
+    OnShowRank(hero, record.getRank(), record.getRank_Upped());
+}
+
+void HeroUIManager::OnShowRank(int hero, ERank rank, int rankUps) {
+    skeleton->Play(anim.at(static_cast<int>(rank)), true);
+    skeleton->SetSkin(ConfigDataManager::Hero(hero).skin_name.at(rankUps));
+    ShowAura(rank);
+}
+
+void HeroUIManager::OnShowNextRank(int hero) {
+    const HeroDataRecord& record = ConfigDataManager::Hero(hero);
+    OnShowRank(hero, record.getRankNext(), std::min(record.getRank_Upped() + 1, record.getMaxRank_Upped()));
+}
+
+void HeroUIManager::ShowAura(ERank rank) {
+    if (!auraHolder || auras.empty()) return;
+    const std::string& aura = auras.at(static_cast<int>(rank));
+    if (aura == shownAura_) return;
+    shownAura_ = aura;
+    auraHolder->DestroyChildren();
+    Template::Find(aura).Instantiate(auraHolder.Get());
+}
+
+GM_COMPONENT(HeroUIManager);
+
+}  // namespace gm
