@@ -9,8 +9,7 @@ namespace gm {
 void HeroUIManager::Describe(Fields& f) {
     f("skeleton", skeleton);
     f("anim", anim);
-    f("auras", auras);
-    f.Optional("auraHolder", auraHolder);
+    f.Optional("auras", auras);
 }
 
 void HeroUIManager::OnShow(int hero) {
@@ -21,21 +20,12 @@ void HeroUIManager::OnShow(int hero) {
 void HeroUIManager::OnShowRank(int hero, ERank rank, int rankUps) {
     skeleton->Play(anim.at(static_cast<int>(rank)), true);
     skeleton->SetSkin(ConfigDataManager::Hero(hero).skin_name.at(rankUps));
-    ShowAura(rank);
+    for (int grade = 0; grade < std::ssize(auras); ++grade) auras[grade]->SetActive(grade == static_cast<int>(rank));
 }
 
 void HeroUIManager::OnShowNextRank(int hero) {
     const HeroDataRecord& record = ConfigDataManager::Hero(hero);
     OnShowRank(hero, record.getRankNext(), std::min(record.getRank_Upped() + 1, record.getMaxRank_Upped()));
-}
-
-void HeroUIManager::ShowAura(ERank rank) {
-    if (!auraHolder || auras.empty()) return;
-    const std::string& aura = auras.at(static_cast<int>(rank));
-    if (aura == shownAura_) return;
-    shownAura_ = aura;
-    auraHolder->DestroyChildren();
-    Template::Find(aura).Instantiate(auraHolder.Get());
 }
 
 GM_COMPONENT(HeroUIManager);

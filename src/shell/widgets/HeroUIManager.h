@@ -2,7 +2,6 @@
 
 #include "core/tables/GameEnums.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Template.h"
 
 namespace gm {
 
@@ -22,12 +21,9 @@ public:
     void OnShowNextRank(int hero);
 
 private:
-    void ShowAura(ERank rank);
-
     // Both by rank grade. Without auras the figure stands alone.
-    std::vector<std::string> anim, auras;
-    Ref<Node> auraHolder;
-    std::string shownAura_;
+    std::vector<std::string> anim;
+    std::vector<Ref<Node>> auras;
 };
 
 }  // namespace gm

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/heroes/CharacterInfo.h"
+#include "core/tables/GameEnums.h"
 #include "shell/widgets/FragmentBar.h"
 
 namespace gm {
