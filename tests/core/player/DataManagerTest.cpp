@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "core/player/Offers.h"
+#include "core/timers/TrueTime.h"
+#include "engine/base/Log.h"
+#include "engine/services/sandbox/Sandboxes.h"
+#include "support/CoreFixture.h"
+
+namespace gm {
+namespace {
+
+using testing::HasSubstr;
+
+class PlayerData : public CoreFixture {
+protected:
+    void StartWith(const std::string& key, const std::string& text) {
+        Restart(0, [&] { Prefs().SetString(key, text); });
+    }
+};
+
+TEST_F(PlayerData, TheRecordIsStoredInItsExactForm) {
+    setenv("TZ", "ICT-7", 1);
+    EXPECT_TRUE(Data().firstLaunch);
+    EXPECT_FALSE(Prefs().HasKey("SAVE_GAME_DATA"));
+    Data().UpdateDailyMission(TypeMission::LOGIN, 2);
+    Data().ClaimedDailyMission(TypeMission::CASINO);
+    Data().EarnStone(2, 5, "Chest");
+    Data().SpendKrell(200, "Shop");
+    const std::string stored = Prefs().GetString("SAVE_GAME_DATA");
+    EXPECT_EQ(stored,
+              R"({"playedDay_":0,"codeVersion":0,"stone_0":0,"stone_1":0,"stone_2":5,"stone_3":0,"stone_4":0,)"
+              R"("stone_5":0,"stone_6":0,"isGetFreeVideoReward":false,"get_online_reward_counter_video":-1,)"
+              R"("isUnlockAds":false,"get_online_reward_counter":-1,"freeRevival":0,"commonkey":0,"epickey":0,)"
+              R"("krell":-200,"diamond":0,"buffgold":false,"dayLogin":0,"playedDay":0,"ratingCounter":0,)"
+              R"("rewardVideoView":0,"doubleDailyTaskReward":false,"refreshDailyTaskReward":false,)"
+              R"("dailyDiamondRemain":0,"morrakAdsWatched":0,"futureAdsWatched":0,"morrak3AdsWatched":0,)"
+              R"("blueDorvanAdsWatched":0,"totalAdsWatched":0,"totalIapPurchased":0,)"
+              R"("dailyTask":{"3":{"number":0,"isClaimed":true},"11":{"number":2,"isClaimed":false}},)"
+              R"("lastHeroChoose":0,"lastLogin":"0001-01-01T00:00:00","lastFreeCasino":"2026-01-04T09:00:00+07:00",)"
+              R"("starterPackTime":"2027-01-04T09:00:00+07:00"})");
+    Restart(TicksPerHour);
+    EXPECT_FALSE(Data().firstLaunch);
+    EXPECT_EQ(Data().saveData.ToJson(), stored);
+}
+
+TEST_F(PlayerData, AChangeIsSavedThenAnnouncedThenLogged) {
+    int notices = 0;
+    Data().OnItemChange.Add(&Data(), [&] {
+        if (notices++ > 0) return;
+        EXPECT_THAT(Prefs().GetString("SAVE_GAME_DATA"), HasSubstr(R"("diamond":30)"));
+        EXPECT_EQ(LastEvent(), "login");
+    });
+    Data().AddDiamond(30, "Gift");
+    EXPECT_EQ(LastEvent(), "earn_virtual_currency action= itemsID=gem value=30 location=Gift");
+    Data().AddFragment(3, -4, "Shop");
+    Data().EarnStone(0, 5, "cheat");
+    EXPECT_EQ(LastEvent(), "spend_virtual_currency action= itemsID=hero_3 value=4 location=Shop");
+    Data().SpendStone(7, 1, "Merge");
+    EXPECT_EQ(Data().GetStone(-1), 5);
+    EXPECT_EQ(notices, 4);
+}
+
+TEST_F(PlayerData, BalancesStopAtTheIntegerLimits) {
+    for (int i = 0; i < 2; ++i) {
+        Data().AddKrell(INT_MAX, "");
+        Data().SpendDiamond(INT_MAX, "");
+        Data().AddFragment(0, INT_MAX, "");
+        User().lifeSystem.AddLife(INT_MAX);
+    }
+    EXPECT_EQ(Data().krell(), INT_MAX);
+    EXPECT_EQ(Data().diamond(), INT_MIN);
+    EXPECT_EQ(Data().GetFragment(0), INT_MAX);
+    EXPECT_EQ(LifeSystemTask::LifeCurrent(), INT_MAX);
+}
+
+TEST_F(PlayerData, ADamagedRecordIsKeptAside) {
+    const std::string torn = R"({"krell":5000,"diam)";
+    StartWith("SAVE_GAME_DATA", torn);
+    EXPECT_EQ(Data().krell(), 0);
+    EXPECT_EQ(Prefs().GetString("SAVE_GAME_DATA.damaged"), torn);
+    EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("damaged")));
+}
+
+TEST_F(PlayerData, AMemberOfTheWrongTypeCostsOnlyItself) {
+    StartWith("SAVE_GAME_DATA", R"({"krell":"lots","diamond":7,"epickey":9999999999,"lastLogin":3,"lastHeroChoose":40,
+                                    "dailyTask":{"x":1,"3":{"number":2,"isClaimed":0}},"unknown":1})");
+    const GameSaveData& record = Data().saveData;
+    EXPECT_EQ(std::tuple(record.krell, record.diamond, record.epickey), std::tuple(0, 7, INT_MAX));
+    EXPECT_EQ(record.lastHeroChoose, 9);
+    EXPECT_EQ(record.get_online_reward_counter, -1);
+    EXPECT_EQ(Data().GetDailyMission(TypeMission::CASINO).number, 2);
+    EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("krell"), HasSubstr("isClaimed"), HasSubstr("lastLogin")));
+}
+
+TEST_F(PlayerData, CampaignMarksUseTheirKeysAndStayInsideTheCampaign) {
+    DataManager::SetStarLevel(3, 1, 2, 1);
+    DataManager::SetCompletedLevel(10, 0, 0);
+    DataManager::OnUnlockedLevel(4, 1, 9);
+    for (auto key : {"campaign.star.level.3.dif.1.map2.st1", "campaign.complete.level.10.dif.0.map0", "storymode.level.4.dif.1.map9"})
+        EXPECT_EQ(Prefs().GetInt(key), 1) << key;
+    for (auto key : {"campaign.target.map", "campaign.target.level", "campaign.target.map.hard", "player.current"})
+        Prefs().SetInt(key, 77);
+    Prefs().SetInt("campaign.target.level.hard", -2);
+    EXPECT_EQ(std::pair(DataManager::MapCurrent(), DataManager::LevelCurrent()), std::pair(10, 14));
+    EXPECT_EQ(std::pair(DataManager::MapHardCurrent(), DataManager::LevelHardCurrent()), std::pair(9, 0));
+    EXPECT_EQ(MatchState::player(), 9);
+}
+
+TEST_F(PlayerData, TheDayResetsOnceItsTimerHasRunOut) {
+    struct {
+        const char* key;
+        int before, after;
+    } counters[] = {{"counter.chapter.9", 0, 3}, {"counter.supersale", 0, 50}, {"counter.salehero.3", 2, 2}, {"remaining.spin", 4, 0}, {"daily_freegift_3", 1, 0}, {"freegift_2", 4, 4}, {"freegift_3", 20, 0}, {"isCollectDailyGift", 1, 0}, {"onlinereward.itemonline4", 1, 0}, {"time_get_online_reward", 60, 0}, {"packgemx22", 0, 0}};
+    for (auto [key, before, after] : counters) Prefs().SetInt(key, before);
+    Data().UpdateDailyMission(TypeMission::LOGIN, 1);
+    Data().AddAdReward();
+    Step(23 * 3600);
+    Data().CheckResetNewDay();
+    EXPECT_EQ(Data().saveData.playedDay, 0);
+
+    Step(3601);
+    Data().CheckResetNewDay();
+    Data().CheckResetNewDay();
+    Restart();
+    for (auto [key, before, after] : counters) EXPECT_EQ(Prefs().GetInt(key), after) << key;
+    EXPECT_EQ(Data().saveData.playedDay, 1);
+    EXPECT_EQ(Data().totalAdsWatched(), 0);
+    EXPECT_TRUE(Data().saveData.dailyTask.empty());
+    EXPECT_EQ(Offers::GemPackDoubled(0).Get() + Offers::GemPackDoubled(1).Get(), 1);
+}
+
+TEST_F(PlayerData, ARemoteSaleDoublesEveryGemPack) {
+    Restart(2 * TicksPerDay, [] { Platform::I().Sandbox().remoteConfig.Serve("sale_x2", "1"); });
+    EXPECT_FALSE(MatchState::isHasX2Gem());
+    Data().CheckResetNewDay();
+    for (int pack = 0; pack < 5; ++pack) EXPECT_TRUE(Offers::GemPackDoubled(pack).IsOn());
+}
+
+TEST_F(PlayerData, WinnersMoveOnInSlotOrderUntilTheFinal) {
+    const TournamentData& bracket = Data().tournamentData;
+    for (const TournamentNodeData& slot : bracket.rounds[0].nodes) EXPECT_TRUE(slot.CharId >= 42 && slot.CharId <= 71);
+    for (int stage = 0; stage < 3; ++stage) {
+        Data().OnWinTournament();
+        const auto& fought = bracket.rounds[stage].nodes;
+        const auto& next = bracket.rounds[stage + 1];
+        EXPECT_TRUE(fought[0].isWin && next.unlock && next.nodes[0].isUser);
+        for (size_t pair = 0; pair < next.nodes.size(); ++pair) {
+            EXPECT_NE(fought[2 * pair].isWin, fought[2 * pair + 1].isWin);
+            EXPECT_EQ(next.nodes[pair].CharId, fought[2 * pair + fought[2 * pair + 1].isWin].CharId);
+        }
+    }
+    Data().OnWinTournament();
+    EXPECT_EQ(bracket.ERoundCurrent(), ETounamentRound::Completed);
+}
+
+TEST_F(PlayerData, ALostBracketIsStoredUntilItIsCleared) {
+    Data().OnWinTournament();
+    Data().OnLoseTournament();
+    Data().SaveTournamentData();
+    const std::string stored = Prefs().GetString("tournament.data");
+    EXPECT_THAT(stored, testing::StartsWith(R"({"playerWin":false,"roundCurrent":5,"rounds":[{"unlock":true,"nodes":[{"CharId":)"));
+    Restart();
+    EXPECT_EQ(Data().tournamentData.ToJson(), stored);
+    EXPECT_FALSE(Data().tournamentData.rounds[1].unlock);
+    DataManager::OnClearTour();
+    Data().LoadTournamentData();
+    EXPECT_EQ(Data().tournamentData.roundCurrent, 0);
+    EXPECT_EQ(Data().tournamentData.rounds[1].nodes[0].CharId, -1);
+}
+
+TEST_F(PlayerData, ABracketThatCannotBePlayedIsDrawnAnew) {
+    Data().OnWinTournament();
+    const TournamentData sound = Data().tournamentData;
+    const std::function<void(TournamentData&)> faults[] = {
+        [](auto& b) { b.rounds.pop_back(); },
+        [](auto& b) { b.rounds[2].nodes.pop_back(); },
+        [](auto& b) { b.rounds[0].nodes[3].CharId = 72; },
+        [](auto& b) { b.rounds[1].nodes[1].CharId = -1; },
+        [](auto& b) { b.rounds[1].unlock = false; },
+        [](auto& b) { b.roundCurrent = 6; }};
+    std::vector<std::string> texts{"{", "[]", R"({"rounds":7})"};
+    for (const auto& spoil : faults) {
+        TournamentData bracket = sound;
+        spoil(bracket);
+        texts.push_back(bracket.ToJson());
+    }
+    for (const std::string& text : texts) {
+        Prefs().SetString("tournament.data", text);
+        Data().LoadTournamentData();
+        EXPECT_EQ(Data().tournamentData.roundCurrent, 0) << text;
+        EXPECT_TRUE(TournamentData::FromJson(Data().tournamentData.ToJson(), 72));
+    }
+    EXPECT_EQ(Log::Errors().size(), texts.size());
+}
+
+}  // namespace
+}  // namespace gm

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/render/Picture.h"
+#include "support/CoreFixture.h"
+#include "support/Snippets.h"
+
+namespace gm {
+namespace {
+
+using Tables = CoreFixture;
+
+TEST_F(Tables, AMissingOneIsNamedAndStartUpGoesNoFurther) {
+    std::map<std::string, std::string> files;
+    for (const std::string& path : Assets::List("data", ".json")) files[path] = *Assets::Read(path);
+    files.erase("data/ConfigAI.json");
+    for (const auto& [path, content] : files) WriteSnippet(path, content);
+    ConfigDataManager::I().Init([] { ADD_FAILURE() << "start-up went on"; });
+    Run(1);
+    EXPECT_FALSE(ConfigDataManager::configAI);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("table ConfigAI")));
+}
+
+TEST_F(Tables, CoverEveryLevelAndRankThatAHeroCanReach) {
+    for (int id = 0; id < ConfigDataManager::HeroCount(); ++id) {
+        const HeroDataRecord& hero = ConfigDataManager::Hero(id);
+        SCOPED_TRACE(hero.name);
+        EXPECT_EQ(hero.MaxLevel_UpRank % 10, 9);
+        EXPECT_GT(ConfigDataManager::Prices().GetFragmentUnlock(id).value, 0);
+        EXPECT_NO_THROW(ConfigDataManager::Prices().GetGemUnlock(id));
+        hero.setUnlocked();
+        for (int rankUps = 0; rankUps <= hero.getMaxRank_Upped(); ++rankUps, hero.OnUpRank()) {
+            EXPECT_TRUE(hero.IDStoneRequire() >= 0 && hero.IDStoneRequire() < GameConfig::StoneKindCount);
+            EXPECT_TRUE(hero.ValueStoneRequire() > 0 && hero.GetKI_RankCurrent() > 0 && hero.getMaxLevel_RankCurrent() > 0);
+            for (const std::string& picture : {hero.getSprite(), hero.getSprite2(), "skin/" + hero.getSkin() + "/torso"})
+                EXPECT_TRUE(Picture::Find(picture)) << picture;
+            for (const int level : {0, hero.MaxLevel, hero.MaxLevel_UpRank}) {
+                Prefs().SetInt(hero.saveKey + "level", level);
+                EXPECT_GT(ConfigDataManager::Prices().GetCostUpgrade(id).GetFragment().value, 0);
+            }
+        }
+    }
+    EXPECT_THAT(Log::Errors(), testing::IsEmpty());
+}
+
+TEST_F(Tables, NameOnlyPicturesThatExist) {
+    MatchState& match = Match();
+    match.LoadPictures();
+    EXPECT_EQ(match.spriteChars.size(), 72u);
+    for (const auto& pictures : {match.spriteChars, match.spriteRanks, match.spriteBluprintCardBg, match.spritesBG1, match.spritesBG1_Locked, match.spritesBG2, match.spritesBG2_Locked, match.spritesStone})
+        for (const std::string& picture : pictures) EXPECT_TRUE(Picture::Find(picture)) << picture;
+    for (const ConfigFighterRecord& fighter : ConfigDataManager::configFighterNPC->records)
+        EXPECT_TRUE(Picture::Find(fighter.image)) << fighter.image;
+}
+
+TEST(BNDataTable, FindsTheFirstMatchOrAllOfThemOutwardsFromTheHit) {
+    const ConfigBattleMap table{{{2, "a"}, {2, "b"}, {2, "c"}, {2, "d"}, {3, "e"}}};
+    std::string names;
+    for (const auto* row : table.GetRecords(2)) names += row->name;
+    EXPECT_EQ(names, "bacd");
+    EXPECT_EQ(table.GetRecord(2)->name, "a");
+    EXPECT_EQ(table.GetRecord(4), nullptr);
+    EXPECT_EQ(table.BinarySearch(0, 5, 4), ~5);
+    EXPECT_THROW(table.BinarySearch(1, 5, 2), std::out_of_range);
+}
+
+TEST(ConfigFighterRecord, KeepsEmptyNamesInItsLevelData) {
+    EXPECT_THAT(ConfigFighterRecord{.level_data = "a,b,,c"}.GetLevelData(), testing::ElementsAre("a", "b", "", "c"));
+}
+
+}  // namespace
+}  // namespace gm
