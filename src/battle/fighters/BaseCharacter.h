@@ -66,6 +66,8 @@ public:
     void StartFight();
     // Back on its feet with half its HP.
     void Reborn();
+    // Drops whatever the fighter is doing, until the battle starts it again.
+    virtual void StandBy();
     void OnWin();
     void OnPause();
     void OnResume();
@@ -80,6 +82,9 @@ public:
     // What the other fighter has just begun.
     virtual void AlertAI(StateID) {}
     virtual void AlertUltimateMove() {}
+    // A hit reaction has begun, or is over.
+    virtual void OnStunned() {}
+    virtual void OnRecovered() { ChangeState(*idleState); }
 
     int HP() const { return _hp; }
     int MaxHP() const { return maxHP; }
@@ -89,6 +94,8 @@ public:
     float KI() const { return _ki; }
     float MaxKI() const { return maxKI; }
     void SetKI(float value);
+    // The reward for a landed blow.
+    void RecoveryKI();
 
     const CharacterInfo& currentPowerData() const;
     bool isMaxPowerLevel() const;
@@ -100,6 +107,8 @@ public:
 
     // The current power level's record, or null.
     const HitData* GetHitData(HitDataIndexName index) const;
+    // The same, and a missing record is logged as an error.
+    const HitData* RequireHitData(HitDataIndexName index) const;
     // Chooses the record of the next blow that lands.
     void SetHitDataIndex(HitDataIndexName index) { currentHitDataIndex = index; }
     // The fighter's blow has reached the opponent there.
@@ -127,18 +136,20 @@ public:
     void ChangeAnimationController(std::string_view skin);
     void RunGhost();
     void StopGhost();
+    // Shows the fighter hitting the ground and lying there.
+    void SmashIntoGround();
 
 protected:
     // Finds the fighter's parts and takes its data. The states must be made next.
     void MakeFighter(std::vector<CharacterInfo> lvPowerInfo, std::string_view namePrefix, Hub& bar);
-    // Takes the current power level's maxima, tuning and sounds.
+    // Takes the current power level's maxima and tuning.
     void LoadPowerLevel();
     void RunCurrentState();
     virtual int MaxHPAt(const CharacterInfo& level) const = 0;
     virtual float MaxKIAt(const CharacterInfo& level) const = 0;
     // The HP that a hit would cost, before the minimum of one; none if it cannot hurt this fighter.
     virtual std::optional<float> DamageOf(const HitData& hit, float share) const = 0;
-    // HP has run out. An override ends, sooner or later, with this one.
+    // HP has run out; once for each knock-out. An override ends, sooner or later, with this one.
     virtual void OnDead();
 
     int maxHP = 0;
@@ -147,6 +158,8 @@ protected:
 
 private:
     void LoadStateData();
+    void OnBlowGuarded();
+    void OnBlowLanded(const HitData& hit, Vec2 position);
     void OnGetDame(const HitData& hit, bool isHitBlock);
     bool Counters(const HitData& hit) const;
     void Counter(const HitData& hit, Vec2 position);

@@ -25,6 +25,9 @@ public:
     bool charge = false, blockHold = false;
     bool unlockUltra = false;
 
+    // One pulse, if the player has vibration switched on.
+    static void Vibrate();
+
     // Outside the fight and the tutorial nothing is read, and every field keeps its value.
     void UpdateInput();
     Vec2 Move() const { return {moveX, moveY}; }
@@ -35,6 +38,7 @@ private:
     void ReadButtons();
     void ReadInTutorial();
     void ReadInFight();
+    void RefuseLocked();
 };
 
 }  // namespace gm

@@ -6,8 +6,8 @@
 
 namespace gm {
 
-class Text;
-class TouchButton;
+class ControlButton;
+class Image;
 
 // The lock of one on-screen button, with the button's two looks.
 class LockInput {
@@ -19,7 +19,9 @@ public:
     void SetEnable(bool locked);
 
 private:
-    Ref<TouchButton> touchButtonSprite;
+    // The button, whose first image shows the two looks.
+    Ref<ControlButton> touchButtonSprite;
+    Ref<Image> face_;
     bool enable = false;
 };
 

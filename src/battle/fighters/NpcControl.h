@@ -14,6 +14,9 @@ public:
     void InitFighter(std::vector<CharacterInfo> lvPowerInfo) override;
     void AlertAI(StateID id) override;
     void AlertUltimateMove() override;
+    void StandBy() override;
+    void OnStunned() override;
+    void OnRecovered() override;
     Vec2 MoveSpeed() const override;
     // Exactly full: a landed blow can leave the KI above its maximum, which does not count.
     bool IsMaxKi() const { return KI() == MaxKI(); }

@@ -5,19 +5,29 @@
 
 namespace gm {
 
+struct HeroDataRecord;
+
 // The hero, steered by the on-screen controls.
 class PlayerControl : public BaseCharacter {
 public:
+    // The level, counted from 0, at which a hero learns its ultra.
+    static constexpr int UltraLevel = 9;
+
     InputManager inputCtr;
 
+    // Of the hero who is chosen to fight.
+    static const HeroDataRecord& Hero();
+    static bool KnowsUltra();
+    static Color RankColor();
+
+    void Describe(Fields& f) override;
     void InitFighter(std::vector<CharacterInfo> lvPowerInfo) override;
     bool IsPlayer() const override { return true; }
     // The opponent is told of every change.
     void ChangeState(BasicState& nextState) override;
     void OnGetHit(const HitData& hit, Vec2 position) override;
     Vec2 MoveSpeed() const override;
-    // The colour of the hero's rank.
-    Color GhostColor() const override;
+    Color GhostColor() const override { return RankColor(); }
 
 private:
     void Update() override;
@@ -27,6 +37,9 @@ private:
     float MaxKIAt(const CharacterInfo& level) const override;
     std::optional<float> DamageOf(const HitData& hit, float share) const override;
     void OnDead() override;
+
+    // The hero sits out every frame.
+    bool _isPause = false;
 };
 
 }  // namespace gm

@@ -69,7 +69,7 @@ bool ControlButton::IsDown() const { return IsLive() && (touched_ || AnyHeld(key
 void ControlButton::Created() { Named(buttons, control_).onScreen.push_back(this); }
 
 void ControlButton::Update() {
-    look_.Show(*node, Controls::IsHeld(control_), pressedScale_);
+    look_.Show(*node, hasPressedLook_ && Controls::IsHeld(control_), pressedScale_);
     if (keyHint_) keyHint_->SetActive(Input::IsKeyboardInUse());
 }
 

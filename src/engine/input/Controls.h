@@ -28,6 +28,8 @@ public:
     void Describe(Fields& f) override;
     const std::string& Control() const { return control_; }
     bool IsDown() const;
+    // Whether it gives way under a finger; it is read all the same.
+    void SetPressedLook(bool on) { hasPressedLook_ = on; }
 
     void PointerDown(Vec2) override { touched_ = true; }
     void PointerUp(bool) override { touched_ = false; }
@@ -44,7 +46,7 @@ private:
     Ref<Node> keyHint_;
     PressedLook look_;
     float pressedScale_ = 0.9f;
-    bool touched_ = false;
+    bool touched_ = false, hasPressedLook_ = true;
 };
 
 // A movement pad for two axes, whose "knob" follows the finger up to `radius` from the middle.
