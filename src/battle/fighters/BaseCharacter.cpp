@@ -102,9 +102,9 @@ void BaseCharacter::StandBy() {
 
 void BaseCharacter::OnWin() { ChangeState(*winState); }
 
-void BaseCharacter::OnPause() { audioHandle->PauseSound(SoundIndex::KI_CHARGE_LOOP); }
+void BaseCharacter::OnPause() { audioHandle->PauseSound(); }
 
-void BaseCharacter::OnResume() { audioHandle->ResumeSound(SoundIndex::KI_CHARGE_LOOP); }
+void BaseCharacter::OnResume() { audioHandle->ResumeSound(); }
 
 void BaseCharacter::OnDead() {
     ChangeState(*deadState);
@@ -126,6 +126,7 @@ void BaseCharacter::RunCurrentState() {
 
 void BaseCharacter::SetHP(int value) {
     _hp = value;
+    hub->SetMaxHp(maxHP);
     if (_hp > 0) return hub->SetHp(static_cast<float>(_hp) / maxHP);
     if (isIEDead) return;
     isIEDead = true;

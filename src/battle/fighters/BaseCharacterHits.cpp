@@ -100,7 +100,7 @@ void BaseCharacter::OnGetDame(const HitData& hit, bool isHitBlock) {
 }
 
 void BaseCharacter::SpawnHitEffect(const HitData& hit, Vec2 position) {
-    if (Node* effect = effectSpam->SpawnPrefab(hit.hitFx)) effect->position = position;
+    effectSpam->SpawnPrefab(hit.hitFx, position);
 }
 
 }  // namespace gm

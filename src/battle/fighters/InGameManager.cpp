@@ -21,7 +21,8 @@
 #include "engine/scene/Time.h"
 #include "shell/GameManager.h"
 #include "shell/audio/AudioManager.h"
-#include "shell/curtains/GlobalGUI.h"
+#include "shell/curtains/Curtains.h"
+#include "shell/SceneIndex.h"
 #include "shell/screens/ViewManager.h"
 #include "shell/services/AdsManager.h"
 
@@ -207,7 +208,7 @@ void InGameManager::BattleEnd(bool isWin) {
     hud.Start(isWin ? hud.WinFX() : hud.LoseFX());
 }
 
-void InGameManager::ChangeScene() { GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::Main); }
+void InGameManager::ChangeScene() { GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::MainScene); }
 
 void InGameManager::OnPause() {
     pause = true;

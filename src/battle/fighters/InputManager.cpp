@@ -85,10 +85,10 @@ void InputManager::RefuseLocked() {
     refuse(teleport, note.lockFlash);
     refuse(ultra, note.lockUltra);
 
-    if (lacksEnergy) note.ShowNoti(Localization::Get("Fight.NotEnoughEnergy"));
+    if (lacksEnergy) note.ShowNoti(Localization::Get("Battle.NotEnoughEnergy"));
     if (!lacksLevel) return;
     Vibrate();
-    note.ShowNoti(Localization::Get("Fight.RequireLevel"));
+    note.ShowNoti(Localization::Get("Battle.RequireLevel"));
 }
 
 }  // namespace gm

@@ -1,7 +1,7 @@
 #include "battle/fighters/InputNote.h"
 
 #include "battle/fighters/PlayerControl.h"
-#include "core/analytics/RemoteValues.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/heroes/HeroDataRecord.h"
 #include "engine/data/Fields.h"
 #include "engine/input/Controls.h"
@@ -46,7 +46,7 @@ void InputNote::Started() {
     coolDownZobri.Active(0, false);
     coolDownUltra.Active(0, false);
     const HeroDataRecord::ButtonSkillSprite& own = PlayerControl::Hero().btnUltraSprite;
-    const bool showsLevelLock = !PlayerControl::KnowsUltra() && RemoteValues::I().isLock_Skill();
+    const bool showsLevelLock = !PlayerControl::KnowsUltra() && AnalyticsManager::instance().remote.isLock_Skill();
     ReplaceIfNamed(lockUltra.normalSprite, own.normal);
     ReplaceIfNamed(lockUltra.spriteLock, showsLevelLock ? own.locked_LV : own.locked);
 }

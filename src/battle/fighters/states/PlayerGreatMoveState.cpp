@@ -77,7 +77,7 @@ void PlayerGreatMoveState::Fire() {
 }
 
 bool PlayerGreatMoveState::Pushes() {
-    if (player_.inputCtr.screenTab) TrackingManager::TrackEvent("PUSH_BTN");
+    if (player_.inputCtr.screenTab) TrackingManager::I().TrackEvent("PUSH_BTN");
     return player_.inputCtr.screenTab;
 }
 
