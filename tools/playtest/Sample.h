@@ -35,4 +35,7 @@ void OpenDialog() {
     DialogManager::Show(Index);
 }
 
+// Takes a started game, from wherever it is, to a blank screen in the main scene.
+void ClearTheScreen();
+
 }  // namespace gm::playtest

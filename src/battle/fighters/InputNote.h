@@ -3,6 +3,7 @@
 #include "battle/screens/CoolDownSkill.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Singleton.h"
+#include "engine/scene/Template.h"
 
 namespace gm {
 

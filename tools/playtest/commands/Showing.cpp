@@ -21,20 +21,6 @@ void CloseDialogs() {
     for (int left = 20; left > 0 && DialogManager::IsAnyShown(); --left) DialogManager::Hide();
 }
 
-void ClearTheScreen() {
-    if (Scenes::Current() == SceneIndex::BootScene) Game::I().Run(BootSeconds);
-    Game::I().RunUntil(IsSettled, PatienceSeconds);
-    CloseDialogs();
-    for (GiftCalendar* calendar : World::Root().AllInChildren<GiftCalendar>()) calendar->node->Destroy();
-    ViewManager::I().OnResetPopup();
-    Time::SetScale(1);
-    GameManager::I().ClearToMenu(ViewIndex::EmptyView);
-    Scenes::LoadNow(SceneIndex::MainScene);
-    Game::I().RunUntil(IsSettled, PatienceSeconds);
-    CloseDialogs();
-    GameManager::I().ClearToMenu(ViewIndex::MenuView);
-}
-
 void Show(Arguments& arguments, Json&) {
     const std::string name = arguments.Word("a screen, dialog or popup");
     const auto sample = Sample::All().find(name);
@@ -56,6 +42,20 @@ const Command commands[] = {{"show", Show}, {"list", List, Command::When::Always
 const Sample blank("EmptyView", OpenView<ViewIndex::EmptyView>);
 
 }  // namespace
+
+void ClearTheScreen() {
+    if (Scenes::Current() == SceneIndex::BootScene) Game::I().Run(BootSeconds);
+    Game::I().RunUntil(IsSettled, PatienceSeconds);
+    CloseDialogs();
+    for (GiftCalendar* calendar : World::Root().AllInChildren<GiftCalendar>()) calendar->node->Destroy();
+    ViewManager::I().OnResetPopup();
+    Time::SetScale(1);
+    GameManager::I().ClearToMenu(ViewIndex::EmptyView);
+    Scenes::LoadNow(SceneIndex::MainScene);
+    Game::I().RunUntil(IsSettled, PatienceSeconds);
+    CloseDialogs();
+    GameManager::I().ClearToMenu(ViewIndex::MenuView);
+}
 
 std::map<std::string_view, const Sample*>& Sample::All() {
     static std::map<std::string_view, const Sample*> all;

@@ -2,23 +2,18 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/fighters/InGameManager.h"
-#include "core/player/StoredInt.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/base/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Game.h"
 #include "playtest/Registry.h"
+#include "playtest/Sample.h"
 #include "playtest/fight/Fight.h"
 #include "shell/GameManager.h"
 #include "shell/SceneIndex.h"
-#include "shell/curtains/Curtains.h"
-#include "shell/dialogs/DialogManager.h"
-#include "shell/screens/ViewManager.h"
 
 namespace gm::playtest {
 namespace {
-
-constexpr double PatienceSeconds = 30;
 
 int Index(Arguments& arguments, std::string_view what, int count) {
     const int index = arguments.Integer(what);
@@ -26,17 +21,9 @@ int Index(Arguments& arguments, std::string_view what, int count) {
     return index;
 }
 
-// The short cut leaves a player who has never played before in the menus too, not in the tutorial fight.
-void FinishBooting() {
-    Game& game = Game::I();
-    if (!game.HasStarted()) game.Start();
-    if (Scenes::Current() == SceneIndex::BootScene) StoredInt{"qwix.first"}.Set(1);
-    const auto hasArrived = [] { return Scenes::Current() != SceneIndex::BootScene && !GlobalGUI::I().IsAnyCurtainUp(); };
-    if (!game.RunUntil(hasArrived, PatienceSeconds)) Fail("the game never got past its loading screen");
-}
-
 void Fight(Arguments& arguments, Json&) {
-    FinishBooting();
+    if (!Game::I().HasStarted()) Game::I().Start();
+    ClearTheScreen();
     const int hero = Index(arguments, "a hero", ConfigDataManager::HeroCount());
     const int opponent = Index(arguments, "an opponent", ConfigDataManager::configFighterNPC->Count());
     const int chapter = Index(arguments, "a chapter", GameConfig::ChapterCount);
@@ -50,9 +37,6 @@ void Fight(Arguments& arguments, Json&) {
     CampaignSelection::LevelSelected = level;
     match.SetEnemyAI();
 
-    ViewManager::I().BackEmptyWithView(ViewIndex::EmptyView);
-    Game::I().Step();
-    while (BaseDialog* dialog = DialogManager::CurrentDialog()) dialog->Close();
     Scenes::LoadNow(SceneIndex::Battle);
     Game::I().Step();
 }
