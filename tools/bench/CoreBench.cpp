@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "Allocations.h"
 #include "core/player/CurrentUser.h"
 #include "core/player/DataManager.h"
 #include "core/tables/ConfigDataManager.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/services/Platform.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "playtest/AllocationCounter.h"
 
 namespace gm {
 namespace {
@@ -44,11 +44,11 @@ void ClockPass(benchmark::State& state) {
     const Core core;
     CurrentUser::main()->Initialize();
     World::Step(Time::FrameSeconds);
-    long allocations = 0;
+    size_t allocations = 0;
     for ([[maybe_unused]] auto each : state) {
-        const long before = AllocationCount();
+        playtest::AllocationCounter counter;
         World::Step(Time::FrameSeconds);
-        allocations += AllocationCount() - before;
+        allocations += counter.Count();
     }
     state.counters["allocations"] = allocations;
 }
