@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/heroes/CharacterInfo.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/render/Picture.h"
@@ -32,8 +33,10 @@ TEST_F(Tables, CoverEveryLevelAndRankThatAHeroCanReach) {
         hero.setUnlocked();
         for (int rankUps = 0; rankUps <= hero.getMaxRank_Upped(); ++rankUps, hero.OnUpRank()) {
             EXPECT_TRUE(hero.IDStoneRequire() >= 0 && hero.IDStoneRequire() < GameConfig::StoneKindCount);
-            EXPECT_TRUE(hero.ValueStoneRequire() > 0 && hero.GetKI_RankCurrent() > 0 && hero.getMaxLevel_RankCurrent() > 0);
-            for (const std::string& picture : {hero.getSprite(), hero.getSprite2(), "skin/" + hero.getSkin() + "/torso"})
+            EXPECT_TRUE(hero.ValueStoneRequire() > 0 && hero.GetKI_RankCurrent() > 0 &&
+                        hero.getMaxLevel_RankCurrent() > 0);
+            for (const std::string& picture :
+                 {hero.getSprite(), hero.getSprite2(), "skin/" + hero.getSkin() + "/torso"})
                 EXPECT_TRUE(Picture::Find(picture)) << picture;
             for (const int level : {0, hero.MaxLevel, hero.MaxLevel_UpRank}) {
                 Prefs().SetInt(hero.saveKey + "level", level);
@@ -48,10 +51,22 @@ TEST_F(Tables, NameOnlyPicturesThatExist) {
     MatchState& match = Match();
     match.LoadPictures();
     EXPECT_EQ(match.spriteChars.size(), 72u);
-    for (const auto& pictures : {match.spriteChars, match.spriteRanks, match.spriteBluprintCardBg, match.spritesBG1, match.spritesBG1_Locked, match.spritesBG2, match.spritesBG2_Locked, match.spritesStone})
+    for (const auto& pictures :
+         {match.spriteChars, match.spriteRanks, match.spriteBluprintCardBg, match.spritesBG1, match.spritesBG1_Locked,
+          match.spritesBG2, match.spritesBG2_Locked, match.spritesStone})
         for (const std::string& picture : pictures) EXPECT_TRUE(Picture::Find(picture)) << picture;
     for (const ConfigFighterRecord& fighter : ConfigDataManager::configFighterNPC->records)
         EXPECT_TRUE(Picture::Find(fighter.image)) << fighter.image;
+}
+
+TEST_F(Tables, NameOnlyFighterDataAndStagesThatExist) {
+    for (int id = 0; id < ConfigDataManager::HeroCount(); ++id)
+        EXPECT_EQ(CharacterInfo::LoadHero(ConfigDataManager::Hero(id).getLevelData()).value().ID, id);
+    for (const ConfigFighterRecord& fighter : ConfigDataManager::configFighterNPC->records)
+        for (const std::string& name : fighter.GetLevelData()) EXPECT_TRUE(CharacterInfo::LoadOpponent(name)) << name;
+    for (const ConfigBattleMapRecord& stage : ConfigDataManager::configBattleMap->records)
+        EXPECT_TRUE(Template::Find("Map/" + stage.prefab)) << stage.prefab;
+    EXPECT_THAT(Log::Errors(), testing::IsEmpty());
 }
 
 TEST(BNDataTable, FindsTheFirstMatchOrAllOfThemOutwardsFromTheHit) {
