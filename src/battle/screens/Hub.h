@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tables/GameEnums.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 
 namespace gm {
@@ -24,15 +25,16 @@ public:
 private:
     // Seconds for which the trail holds after a change, and the share of the bar that it then drains in a second.
     static constexpr float DelayTime = 0.8f, DrainSpeed = 0.3f;
+    // From this share down the bar changes colour.
+    static constexpr float LowHp = 0.5f;
 
     void Update() override;
     void Introduce(std::string_view name, std::string_view portrait, ERank rank);
     void ShowHpFigure();
 
-    Ref<Image> IMG_AVATAR, IMG_HP, IMG_DELAYHP, IMG_KI, imgRank, imgBackdrop;
+    Ref<Image> IMG_AVATAR, IMG_HP, IMG_DELAYHP, IMG_KI, imgRank;
     Ref<Text> TXT_KI, txtName, txtHp;
-    // The HP bar's pictures, from nearly empty to full, each for an equal share of the bar.
-    std::vector<std::string> hpFills_;
+    Picture fullFill_, lowFill_;
     float maxHp_ = 0;
     float mLastTime = 0;
 };

@@ -41,6 +41,8 @@ bool HasLive(const Node& node) {
     return component && component->IsLive();
 }
 
+bool IsCollapsed(const Node& node) { return node.scale.x == 0 || node.scale.y == 0; }
+
 Context Enter(const Node& node, const Context& parent) {
     return {parent.toScreen * node.LocalToParent(parent.rect),
             node.RectWithin(parent.rect),
@@ -51,7 +53,7 @@ Context Enter(const Node& node, const Context& parent) {
 }
 
 void Collect(const Node& node, Context context) {
-    if (context.opacity < FaintestOpacity || node.scale.x == 0 || node.scale.y == 0) return;
+    if (context.opacity < FaintestOpacity || IsCollapsed(node)) return;
     for (const auto& component : node.Components())
         if (auto* drawable = component->IsLive() ? dynamic_cast<Drawable*>(component.get()) : nullptr)
             items.push_back({drawable, context, items.size()});
@@ -66,7 +68,7 @@ void Collect(const Node& node, Context context) {
 
 void CollectCanvas(const Node& root, const Affine& canvasToScreen, const Rect& screen) {
     float opacity = 1;
-    for (const Node* node = &root; node; node = node->Parent()) opacity *= node->opacity;
+    for (const Node* node = &root; node; node = node->Parent()) opacity *= IsCollapsed(*node) ? 0 : node->opacity;
     Collect(root, {canvasToScreen * root.LocalToWorld(), root.LocalRect(), screen, opacity});
 }
 
@@ -97,7 +99,8 @@ void DrawScene(Painter& painter) {
     auto canvas = canvases.begin();
     items.clear();
     items.reserve(UsualDrawables);
-    for (; canvas != canvases.end() && (*canvas)->node->order < 0; ++canvas) CollectCanvas(*(*canvas)->node, canvasToScreen, screen);
+    for (; canvas != canvases.end() && (*canvas)->node->order < 0; ++canvas)
+        CollectCanvas(*(*canvas)->node, canvasToScreen, screen);
     CollectWorld(canvasToScreen, screen);
     for (; canvas != canvases.end(); ++canvas) CollectCanvas(*(*canvas)->node, canvasToScreen, screen);
 
