@@ -22,6 +22,8 @@ const Panel* TopPanel() {
     return top;
 }
 
+int OrderOf(const Component& layer) { return layer.node->GetInParent<Canvas>()->node->order; }
+
 Json NameOrNull(const Component* layer) { return layer ? Json(ClassOf(layer)) : Json(); }
 
 Json Dialogs() {
@@ -46,8 +48,11 @@ const Condition onTop([](std::string_view name) { return IsSettled() && ClassOf(
 }  // namespace
 
 const Component* Top() {
-    if (DialogManager::Existing() && DialogManager::IsAnyShown()) return DialogManager::CurrentDialog();
     const Component* panel = TopPanel();
+    if (DialogManager::Existing() && DialogManager::IsAnyShown()) {
+        const Component* dialog = DialogManager::CurrentDialog();
+        return panel && OrderOf(*panel) > OrderOf(*dialog) ? panel : dialog;
+    }
     return panel ? panel : CurrentView();
 }
 

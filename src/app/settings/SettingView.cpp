@@ -17,6 +17,8 @@ namespace {
 
 void Click() { AudioManager::I().PlaySound(MenuSoundIndex::CLICK); }
 
+bool checkPackageAppIsPresent(std::string_view packageId) { return Platform::I().Apps().IsInstalled(packageId); }
+
 void GoTo(ViewIndex view) {
     GlobalGUI::I().loadUIView->StartoadView([view] { ViewManager::SwitchView(view); });
 }
@@ -131,7 +133,7 @@ class SettingView : public BaseDialog {
     void OnSocialPage() {
         Click();
         const Settings& settings = Platform::I().Config();
-        const bool hasApp = Platform::I().Apps().IsInstalled(settings.Text("social/packageId"));
+        const bool hasApp = checkPackageAppIsPresent(settings.Text("social/packageId"));
         Platform::I().Apps().OpenLink(settings.Text(hasApp ? "social/appLink" : "social/webLink"));
     }
 

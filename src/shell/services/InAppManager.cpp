@@ -8,7 +8,7 @@
 
 namespace gm {
 
-void InAppManager::Started() {
+void InAppManager::InitializePurchasing() {
     const auto productIds = Platform::I().Config().Names("store/products");
     for (const std::string& id : productIds) Log::Debug("init sku {}", id);
     initialized_ =
@@ -29,11 +29,6 @@ std::string InAppManager::GetPrice(std::string_view productId, std::string_view 
 }
 
 void InAppManager::PurchaseProduct(std::string_view productId, std::function<void(bool)> callback) {
-    if (!initialized_) return Log::Debug("BuyProductID FAIL. Not initialized.");
-    const Product* product = Find(productId);
-    if (!product)
-        return Log::Debug(
-            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     // A second request must not take over the result of the one that the player is paying for.
     if (OnComplete) {
         if (callback) callback(false);
@@ -41,8 +36,20 @@ void InAppManager::PurchaseProduct(std::string_view productId, std::function<voi
     }
     sku_current = productId;
     OnComplete = std::move(callback);
-    Log::Debug("Purchasing product asychronously: '{}'", productId);
-    Platform::I().Store().Purchase(*product);
+    if (!BuyProductID(productId)) OnComplete = nullptr;
+}
+
+bool InAppManager::BuyProductID(std::string_view productId) const {
+    const Product* product = Find(productId);
+    if (product) {
+        Log::Debug("Purchasing product asychronously: '{}'", productId);
+        Platform::I().Store().Purchase(*product);
+    } else if (initialized_) {
+        Log::Debug("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    } else {
+        Log::Debug("BuyProductID FAIL. Not initialized.");
+    }
+    return product != nullptr;
 }
 
 void InAppManager::RestorePurchases() const {

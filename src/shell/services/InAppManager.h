@@ -21,7 +21,10 @@ public:
     void RestorePurchases() const;
 
 private:
-    void Started() override;
+    void Started() override { InitializePurchasing(); }
+    void InitializePurchasing();
+    // False when the request is dropped.
+    bool BuyProductID(std::string_view productId) const;
     const Product* Find(std::string_view productId) const;
     Routine IEWaitGameFocus(PurchaseResult result);
     static void Record(const PurchaseResult& purchase);

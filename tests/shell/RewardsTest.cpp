@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/params/RewardParams.h"
+#include "shell/rewards/Fx_ClampItem.h"
+#include "shell/rewards/OwedReward.h"
+#include "support/ShellFixture.h"
+
+namespace gm {
+namespace {
+
+using Rewards = ShellFixture;
+
+TEST_F(Rewards, FlyingIconsBookSharesThatAddUpToTheValue) {
+    const struct {
+        int value;
+        std::vector<int> shares;
+    } cases[] = {
+        {75, {7, 7, 7, 7, 7, 7, 7, 7, 7, 12}}, {11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}}, {3, {1, 1, 1}}, {0, {}}, {-5, {}}};
+    for (const auto& [value, expected] : cases) {
+        std::vector<int> shares;
+        int balance = Data().krell(), finished = 0;
+        const auto landed = [&] { shares.push_back(Data().krell() - std::exchange(balance, Data().krell())); };
+        DialogManager::I().OnClaimCoin(value, "Test", {0, 0}, {100, 300}, landed,
+                                       [&] { finished += shares == expected; });
+        Run(0.95);
+        EXPECT_TRUE(shares.empty());
+        Run(0.55);
+        EXPECT_EQ(shares, expected);
+        EXPECT_EQ(finished, value > 0);
+    }
+    Run(1);
+    EXPECT_TRUE(World::Root().AllInChildren<Fx_ClampItem>().empty());
+}
+
+TEST_F(Rewards, QuittingBooksWhatIsStillInTheAir) {
+    const int coins = Data().krell(), gems = Data().diamond();
+    DialogManager::I().OnClaimCoin(1234, "Test", {}, {}, [] { throw std::runtime_error("a broken listener"); });
+    Run(1.2);
+    EXPECT_THAT(Data().krell() - coins, testing::AllOf(testing::Gt(0), testing::Lt(1234)));
+    DialogManager::I().OnClaimDiamond(15, "Test", {}, {});
+    Restart();
+    EXPECT_EQ(Data().krell(), coins + 1234);
+    EXPECT_EQ(Data().diamond(), gems + 15);
+}
+
+TEST_F(Rewards, WhatIsOwedIsPaidExactlyOnce) {
+    int paidEarly = 0, forgotten = 0, owedWhileQuitting = 0;
+    const OwedReward reward([&] { ++paidEarly; }), copy = reward;
+    OwedReward([&] {
+        ++forgotten;
+        OwedReward([&] { ++owedWhileQuitting; });
+    });
+    copy.Pay();
+    reward.Pay();
+    EXPECT_EQ(forgotten, 0);
+    Restart();
+    EXPECT_THAT((std::array{paidEarly, forgotten, owedWhileQuitting}), testing::Each(1));
+}
+
+TEST_F(Rewards, ChestsHoldFragmentsThenStonesAndTheVeryFirstCardIsTheStartingHero) {
+    using enum CardData::ItemType;
+    const struct {
+        void (RewardParams::*build)();
+        size_t heroCards, cards;
+        int fewest, most, stones, highestStone;
+    } chests[] = {{&RewardParams::OnGecCommonData, 2, 3, 2, 3, 1, 2},
+                  {&RewardParams::OnGetEpicData, 3, 5, 6, 11, 2, 6},
+                  {&RewardParams::OnGetEpicDatax10, 3, 5, 60, 110, 20, 6},
+                  {&RewardParams::OnGetEpicData2, 3, 5, 4, 7, 1, 2}};
+    Match().SetPlayer(1);
+    EXPECT_EQ(CardData().ID, 0);
+    for (const auto& chest : chests) {
+        RewardParams params;
+        std::set<int> fragments, levels;
+        for (int opened = 0; opened < 300; ++opened) {
+            (params.*chest.build)();
+            ASSERT_EQ(params.listData.size(), chest.cards);
+            for (size_t i = 0; const CardData& card : params.listData) {
+                ASSERT_EQ(card.itemType, i++ < chest.heroCards ? HERO : STONE);
+                card.itemType == HERO ? fragments.insert(card.value) : levels.insert(card.ID);
+            }
+        }
+        EXPECT_EQ(std::pair(*fragments.begin(), *fragments.rbegin()), std::pair(chest.fewest, chest.most));
+        EXPECT_EQ(*levels.rbegin(), chest.highestStone);
+        EXPECT_EQ(params.listData.back().value, chest.stones);
+    }
+}
+
+}  // namespace
+}  // namespace gm
