@@ -9,7 +9,7 @@ from PIL import ImageGrab
 
 from installation import PATIENCE, InstalledTest
 
-RED, GREEN, BLUE = (255, 0, 0), (0, 255, 0), (0, 0, 255)
+BLACK, RED, GREEN, BLUE = (0, 0, 0), (255, 0, 0), (0, 255, 0), (0, 0, 255)
 
 
 class WindowTest(InstalledTest):
@@ -75,10 +75,12 @@ class WindowTest(InstalledTest):
         self.xdotool("keyup j")
         self.await_pixel((150, 600), GREEN)
 
-        self.xdotool("search --name Galemask windowsize 640 480")
-        self.await_pixel((600, 100), RED)
-        self.xdotool("mousemove 600 100 click 1")
-        self.await_pixel((600, 100), BLUE)
+        # Too narrow a window: the game keeps to 640 by 480 in its middle.
+        self.xdotool("search --name Galemask windowsize 640 720")
+        self.await_pixel((600, 240), RED)
+        self.await_pixel((600, 100), BLACK)
+        self.xdotool("mousemove 600 240 click 1")
+        self.await_pixel((600, 240), BLUE)
         self.assert_quits_in_order(game)
 
     def test_what_is_missing_is_said_in_one_line(self):

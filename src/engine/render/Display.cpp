@@ -92,7 +92,15 @@ Color Display::PixelAt(Vec2 fromBottomLeft) {
     return Color::Hex(argb);
 }
 
+void Display::DrawWithin(Vec2 size) { SDL_RenderSetLogicalSize(renderer_, int(size.x), int(size.y)); }
+
 Vec2 Display::PixelSize() const {
+    int width = 0, height = 0;
+    SDL_RenderGetLogicalSize(renderer_, &width, &height);
+    return width > 0 ? Vec2{width, height} : WindowSize();
+}
+
+Vec2 Display::WindowSize() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     return {width, height};

@@ -34,7 +34,11 @@ public:
     bool SavePng(const std::string& path);
     Color PixelAt(Vec2 fromBottomLeft);
 
+    // Keeps drawing, and the positions of pointer events, to a part of this size in the middle of the window.
+    void DrawWithin(Vec2 size);
+    // The size of what is drawn on.
     Vec2 PixelSize() const;
+    Vec2 WindowSize() const;
     SDL_Window* Window() const { return window_; }
 
 private:

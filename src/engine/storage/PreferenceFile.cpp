@@ -1,7 +1,9 @@
 #include "engine/storage/PreferenceFile.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 namespace gm {
 
@@ -45,7 +47,9 @@ private:
 };
 
 PreferenceFile::Reading PreferenceFile::Read(Preferences::Values& values) {
-    if (access(path_.c_str(), F_OK) != 0) return Reading::Blank;
+    // Opening an empty file would make SQLite delete the log beside it, which may be all that is left.
+    if (struct stat file{}; stat(path_.c_str(), &file) == 0 ? file.st_size == 0 : errno == ENOENT)
+        return Reading::Blank;
     if (!Open()) return FailReading();
 
     Statement check(database_, "PRAGMA integrity_check(1)");

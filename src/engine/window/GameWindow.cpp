@@ -18,6 +18,8 @@ namespace {
 
 // A longer delay is passed on as one long frame: catching up with it step by step would only prolong it.
 constexpr int MostStepsPerDraw = 6;
+// A tablet and a tall phone.
+constexpr float NarrowestAspect = 1024.f / 768, WidestAspect = 1560.f / 720;
 
 // Unlike the usual steady clock, this one runs on while the computer sleeps.
 double SecondsSinceBoot() {
@@ -26,17 +28,12 @@ double SecondsSinceBoot() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void RunFrame(double seconds) {
-    Platform::I().Update(seconds);
-    World::Step(seconds);
-}
-
 }  // namespace
 
 GameWindow::GameWindow(Display& display) : display_(display) {
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
-    Screen::SetSize(display_.PixelSize());
+    FitScreen();
 }
 
 GameWindow::~GameWindow() { World::Quit(); }
@@ -56,7 +53,7 @@ void GameWindow::Run() {
 void GameWindow::Handle(const SDL_Event& event) {
     const int change = event.type == SDL_WINDOWEVENT ? event.window.event : 0;
     if (event.type == SDL_QUIT) World::RequestQuit();
-    if (change == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(display_.PixelSize());
+    if (change == SDL_WINDOWEVENT_SIZE_CHANGED) FitScreen();
     if (change == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
     // Without a window manager nothing hands the focus back, so a click counts too.
     if (change == SDL_WINDOWEVENT_FOCUS_GAINED || event.type == SDL_MOUSEBUTTONDOWN) SetFocus(true);
@@ -71,11 +68,24 @@ void GameWindow::SetFocus(bool focused) {
     if (!focused) Platform::I().Prefs().Flush();
 }
 
+// In a window of an extreme shape the game keeps to a part in the middle, or its screens would not fit.
+void GameWindow::FitScreen() {
+    const Vec2 window = display_.WindowSize();
+    display_.DrawWithin(glm::round(glm::min(window, {window.y * WidestAspect, window.x / NarrowestAspect})));
+    Screen::SetSize(display_.PixelSize());
+}
+
 void GameWindow::Step() {
-    const double now = SecondsSinceBoot();
-    if (now - steppedUntil_ > MostStepsPerDraw * Time::FrameSeconds)
-        return RunFrame(now - std::exchange(steppedUntil_, now));
-    for (; now - steppedUntil_ >= Time::FrameSeconds; steppedUntil_ += Time::FrameSeconds) RunFrame(Time::FrameSeconds);
+    const double delay = SecondsSinceBoot() - steppedUntil_;
+    const auto steps = static_cast<int64_t>(delay / Time::FrameSeconds);
+    if (steps > MostStepsPerDraw) return RunFrame(delay);
+    for (int64_t step = 0; step < steps; ++step) RunFrame(Time::FrameSeconds);
+}
+
+void GameWindow::RunFrame(double seconds) {
+    steppedUntil_ += seconds;
+    Platform::I().Update(seconds);
+    World::Step(seconds);
 }
 
 void GameWindow::Draw() {

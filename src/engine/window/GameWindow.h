@@ -24,7 +24,9 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void SetFocus(bool focused);
+    void FitScreen();
     void Step();
+    void RunFrame(double seconds);
     void Draw();
 
     Display& display_;

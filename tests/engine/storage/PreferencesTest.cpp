@@ -68,6 +68,11 @@ TEST_F(StoredPreferences, SurviveAKillOnceFlushed) {
     };
     EXPECT_EXIT(flushAndDie(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(StoredGems(), 40);
+
+    // What a kill left in the log is kept with a damaged file.
+    folder.Write(Preferences::FileName, "");
+    EXPECT_EQ(StoredGems(), 40);
+    EXPECT_GT(folder.SizeOf("preferences.damaged-1.db-wal"), 0u);
 }
 
 TEST_F(StoredPreferences, ADamagedFileIsSetAsideForTheCopyFromTheLastStart) {
