@@ -1,0 +1,156 @@
+#include "battle/fighters/ai/AIControl.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/base/Random.h"
+#include "support/BattleFixture.h"
+
+namespace gm {
+namespace {
+
+using enum StateID;
+using enum TaskIndex;
+using Row = ConfigAIRecord;
+
+constexpr float Near = 30, Far = 120;
+constexpr int Boss = 3;
+
+class OpponentAI : public BattleFixture {
+protected:
+    static AIControl& AI() { return *Foe().aiControl; }
+
+    // From here on the rolls for these rates always pass, and all others fail.
+    static void Arrange(float distance, float ki, const std::vector<int Row::*>& certain) {
+        Mind() = {.melee_range = 40, .defend_move_range = 70, .strong_atk_range = 90, .action_delay = 0.5f};
+        for (const auto rate : certain) Mind().*rate = 100;
+        Foe().StandBy();
+        Foe().StartFight();
+        AI().ResetAlertData();
+        Foe().SetKI(ki);
+        Foe().node->position = Hero().Position() + Vec2(distance, 0);
+    }
+
+    static int RollsOf(const std::function<void()>& thought) {
+        RandomStream replay = Random::stream;
+        thought();
+        const float next = Random::Value();
+        int rolls = 0;
+        while (replay.Value() != next) ++rolls;
+        return rolls;
+    }
+};
+
+TEST_F(OpponentAI, ChoosesItsTaskByRollsInAFixedOrder) {
+    Match().npc = Boss;
+    Begin();
+    struct {
+        float distance, ki;
+        std::vector<int Row::*> certain;
+        TaskIndex task;
+        int rolls;
+    } cases[] = {
+        {Near, 150, {}, WantToTransform, 1},
+        {Far, 29, {&Row::melee_rate}, WantToChargeEnergy, 0},
+        {Far, 30, {&Row::charge_rate, &Row::transorm_rate}, WantToChargeEnergy, 1},
+        {Far, 100, {&Row::charge_rate, &Row::transorm_rate, &Row::melee_rate}, WantToTransform, 1},
+        {Far, 99, {&Row::melee_rate, &Row::atk_combo_rate, &Row::normal_skill_rate}, WantToAtk, 4},
+        {Near, 0, {&Row::melee_rate, &Row::atk_strong_rate}, WantToStrongAtk, 2},
+        {Near, 0, {&Row::melee_rate}, WantToCounter, 2},
+        {40, 0, {&Row::normal_skill_rate}, None, 1},
+        {Far, 100, {&Row::normal_skill_rate, &Row::super_skill_rate}, WantToNormalMove, 3},
+        {Far, 100, {&Row::super_skill_rate, &Row::ultra_skill_rate}, WantToUltimateMove, 4},
+        {Far, 100, {&Row::ultra_skill_rate}, WantToUltraMove, 5},
+        {Far, 100, {}, None, 5},
+    };
+    for (const auto& c : cases) {
+        Arrange(c.distance, c.ki, c.certain);
+        EXPECT_EQ(RollsOf([] { AI().IdleStateThinking(); }), c.rolls) << "case " << &c - cases;
+        EXPECT_EQ(AI().CurrentTask(), c.task) << "case " << &c - cases;
+    }
+}
+
+TEST_F(OpponentAI, AnswersWhatThePlayerBeginsWhileItApproaches) {
+    Begin();
+    Hero().canBeDashAtk = true;
+    struct {
+        StateID begun;
+        float distance;
+        std::vector<int Row::*> certain;
+        StateID state;
+        TaskIndex task;
+        int rolls;
+    } cases[] = {
+        {NormalMoveStateID, Far, {&Row::defend_rate}, BlockStateID, None, 1},
+        {UltimateMoveStateID, Far, {&Row::dash_counter_rate, &Row::defend_rate}, DashStateID, None, 1},
+        {UltimateMoveStateID, Far, {&Row::defend_rate}, BlockStateID, None, 2},
+        {AtkComboStateID, 60, {&Row::counter_atk_rate}, BlockStateID, None, 1},
+        {AtkComboStateID, 70, {&Row::counter_atk_rate}, MoveStateID, None, 0},
+        {SuperMoveStateID, 60, {&Row::counter_strong_atk_rate}, IdleStateID, WantToAtk, 1},
+        {CounterStateID, 60, {&Row::counter_counter_rate}, IdleStateID, WantToStrongAtk, 1},
+        {CounterStateID, 60, {}, MoveStateID, None, 1},
+    };
+    for (const auto& c : cases) {
+        Arrange(c.distance, 100, c.certain);
+        Foe().ChangeState(*Foe().moveState);
+        c.begun == UltimateMoveStateID ? Foe().AlertUltimateMove() : Foe().AlertAI(c.begun);
+        EXPECT_EQ(RollsOf([] { AI().MoveStateThinking(); }), c.rolls) << "case " << &c - cases;
+        EXPECT_EQ(Foe().stateID(), c.state) << "case " << &c - cases;
+        EXPECT_EQ(AI().CurrentTask(), c.task) << "case " << &c - cases;
+    }
+}
+
+TEST_F(OpponentAI, WalksUpAndLandsAWholeCombo) {
+    Begin();
+    Arrange(Far, 100, {&Row::melee_rate, &Row::atk_combo_rate});
+    ASSERT_TRUE(RunUntil([] { return Hero().stateID() == HitNormalStateID; }));
+    EXPECT_TRUE(RunUntil([] { return Hero().stateID() != HitNormalStateID; }));
+    EXPECT_EQ(Hero().stateID(), HitHardStateID);
+}
+
+TEST_F(OpponentAI, AHitCallsOffTheAttackThatItWasAboutToStart) {
+    Begin();
+    Arrange(Near, 100, {&Row::melee_rate, &Row::atk_combo_rate});
+    Run(0.2);
+    Mind().melee_rate = 0;
+    Mind().melee_range = 1000;
+    Foe().OnGetHit(HitOf(Hero(), HitDataIndexName::ATK_COMBO_1), {0, 0});
+    EXPECT_FALSE(RunUntil([] { return Foe().stateID() == AtkComboStateID; }, 2));
+}
+
+TEST_F(OpponentAI, ThrowsAtMostThreeBlastsInARow) {
+    Begin();
+    int longest = 0;
+    for (int series = 0; series < 30; ++series) {
+        Arrange(Far, 100, {});
+        Foe().ChangeState(*Foe().normalMoveState);
+        while (Foe().stateID() == NormalMoveStateID) AI().NormalMoveThinging();
+        longest = std::max<int>(longest, (100 - Foe().KI()) / Tuning(Foe()).normalMoveData.kiCost);
+    }
+    EXPECT_EQ(longest, 3);
+}
+
+TEST_F(OpponentAI, DoesNotThinkDuringAPause) {
+    Begin();
+    Arrange(Far, 100, {&Row::super_skill_rate});
+    Battle().OnPause();
+    EXPECT_EQ(RollsOf([] { Run(1); }), 0);
+    EXPECT_EQ(Foe().KI(), 100);
+    Battle().OnResume();
+    RunFrames(2);
+    EXPECT_EQ(Foe().stateID(), UltimateMoveStateID);
+}
+
+TEST_F(OpponentAI, ABossTransformsAtFullKiAndKeepsItsWounds) {
+    Match().npc = Boss;
+    CampaignSelection::LevelSelected = 4;
+    Begin();
+    const int firstMaximum = Foe().MaxHP();
+    Foe().SetHP(firstMaximum - 30);
+    Foe().SetKI(Foe().MaxKI());
+    RunFrames(2);
+    EXPECT_EQ(Foe().KI(), Foe().MaxKI() - 50);
+    EXPECT_GT(Foe().MaxHP(), firstMaximum);
+    EXPECT_EQ(Foe().HP(), Foe().MaxHP() - 30);
+    EXPECT_EQ(Foe().node->GetInChildren<Skeleton>()->Skin(), "karthane_2");
+}
+
+}  // namespace
+}  // namespace gm

@@ -1,0 +1,195 @@
+#include "battle/fighters/FighterMoveController2D.h"
+#include "battle/fighters/ai/NpcStates.h"
+#include "battle/skills/CameraFxHandle.h"
+#include "engine/base/Log.h"
+#include "support/BattleFixture.h"
+
+namespace gm {
+namespace {
+
+using enum StateID;
+using enum HitDataIndexName;
+
+class Melee : public BattleFixture {
+protected:
+    static int Lost(const BaseCharacter& fighter) { return fighter.MaxHP() - fighter.HP(); }
+    static int Dame(HitDataIndexName index) { return HitOf(Hero(), index).dame; }
+
+    static void FoeGuards() {
+        static_cast<NPCBlockState&>(*Foe().blockState).SetBlockTime(5);
+        Foe().ChangeState(*Foe().blockState);
+    }
+
+    static void FromCharge(std::string_view button) {
+        Press("CHARGE");
+        Press(button);
+    }
+};
+
+TEST_F(Melee, FourComboStepsConnectAtAnyRhythmAndPayKi) {
+    Begin();
+    for (const int framesBetweenTaps : {6, 14, 21}) {
+        Foe().SetHP(Foe().MaxHP());
+        Hero().SetKI(0);
+        PlaceApart(50);
+        for (int taps = 0; taps < 12 && Hero().currentState != Hero().atkComboState[3].get(); ++taps) {
+            Press("ATK");
+            RunFrames(framesBetweenTaps - 1);
+            if (Lost(Foe()) > 0) {
+                EXPECT_NE(Foe().stateID(), IdleStateID) << framesBetweenTaps;
+            }
+        }
+        EXPECT_TRUE(RunUntil([] { return Foe().stateID() == HitHardStateID; }, 1));
+        Run(1.5);
+        EXPECT_EQ(Lost(Foe()), Dame(ATK_COMBO_1) + Dame(ATK_COMBO_2) + Dame(ATK_COMBO_3) + Dame(ATK_COMBO_4));
+        EXPECT_EQ(Hero().KI(), 20);
+    }
+}
+
+TEST_F(Melee, ABlowOutOfReachHitsNothing) {
+    Begin(90);
+    Press("ATK");
+    Run(1);
+    EXPECT_EQ(Lost(Foe()), 0);
+    EXPECT_EQ(Hero().KI(), Hero().MaxKI() / 2);
+}
+
+TEST_F(Melee, DamageFollowsGuardBoosterAndFloor) {
+    Match().BoostPower = true;
+    Begin();
+    EXPECT_FALSE(Match().BoostPower);
+    struct {
+        int dame;
+        HitType type;
+        bool guarding;
+        int heroLoses, foeLoses;
+        StateID after;
+    } cases[] = {
+        {10, HitType::Normal, false, 10, 13, HitNormalStateID}, {9, HitType::Hard, false, 9, 11, HitHardStateID},
+        {0, HitType::Normal, false, 1, 1, HitNormalStateID},    {49, HitType::Hard, true, 4, 6, BlockStateID},
+        {5, HitType::Normal, true, 1, 1, BlockStateID},         {10, HitType::Broken, true, 10, 13, HitNormalStateID},
+    };
+    for (const auto& c : cases) {
+        const HitData hit{.hitType = c.type, .dame = c.dame};
+        for (BaseCharacter* fighter : std::initializer_list<BaseCharacter*>{&Hero(), &Foe()}) {
+            fighter->SetHP(fighter->MaxHP());
+            fighter->ChangeState(c.guarding ? *fighter->blockState : *fighter->idleState);
+            fighter->OnGetHit(hit, {0, 0});
+            EXPECT_EQ(Lost(*fighter), fighter->IsPlayer() ? c.heroLoses : c.foeLoses) << c.dame;
+            EXPECT_EQ(fighter->stateID(), c.after) << c.dame;
+        }
+    }
+}
+
+TEST_F(Melee, TrainingAndTheTutorialSpareTheFighterButNotTheReaction) {
+    Begin();
+    Foe().SetTraining(true);
+    Foe().OnGetHit(HitOf(Hero(), ATK_COMBO_1), {0, 0});
+    EXPECT_EQ(Lost(Foe()), 0);
+    EXPECT_EQ(Foe().stateID(), HitNormalStateID);
+
+    TutorialState::isTutorial = true;
+    Hero().SetHP(Hero().MaxHP() / 2);
+    for (int i = 0; i < 3; ++i) Hero().OnGetHit(HitOf(Foe(), ATK_COMBO_1), {0, 0});
+    EXPECT_EQ(Hero().HP(), Hero().MaxHP() / 2 - HitOf(Foe(), ATK_COMBO_1).dame);
+}
+
+TEST_F(Melee, AGuardStopsAComboAndTheStrongAttackBreaksIt) {
+    Begin();
+    FoeGuards();
+    const float ki = Hero().KI();
+    Press("ATK");
+    Run(0.6);
+    EXPECT_EQ(Lost(Foe()), 1);
+    EXPECT_EQ(Foe().stateID(), BlockStateID);
+    EXPECT_EQ(Hero().KI(), ki);
+
+    PlaceApart(100);
+    FromCharge("ATK");
+    EXPECT_TRUE(RunUntil([] { return Foe().stateID() == HitHardStateID; }, 1));
+    EXPECT_EQ(Lost(Foe()), 1 + Dame(SUPER_ATK_PUSH) + Dame(SUPER_ATK_1));
+}
+
+TEST_F(Melee, AComboBeatsTheStrongAttack) {
+    Begin();
+    Foe().ChangeState(*Foe().superMoveState);
+    Press("ATK");
+    Run(0.3);
+    EXPECT_EQ(Lost(Hero()), 0);
+    EXPECT_EQ(Foe().stateID(), HitNormalStateID);
+}
+
+TEST_F(Melee, ACounterCatchesABlowThatComesWithinAThirdOfASecond) {
+    Begin();
+    for (const double delay : {0.0, 0.33}) {
+        Foe().SetHP(Foe().MaxHP());
+        PlaceApart(45);
+        FromCharge("BLOCK");
+        Run(delay);
+        Foe().ChangeState(*Foe().atkComboState[0]);
+        EXPECT_TRUE(RunUntil([] { return Foe().stateID() == HitHardStateID; }, 0.3)) << delay;
+        EXPECT_EQ(Lost(Foe()), Dame(COUNTER));
+        EXPECT_EQ(Lost(Hero()), 0);
+        Run(2);
+    }
+}
+
+TEST_F(Melee, ABlowWithoutARecordIsDroppedAndLogged) {
+    Begin();
+    std::erase_if(Tuning(Hero()).hitDataList, [](const HitData& hit) { return hit.index == ATK_COMBO_1; });
+    Press("ATK");
+    Run(0.5);
+    EXPECT_EQ(Lost(Foe()), 0);
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_NE(Log::Errors()[0].find("ATK_COMBO_1"), std::string::npos);
+}
+
+TEST_F(Melee, ATeleportAlwaysStrikesAndNeverEndsInTheGround) {
+    Begin();
+    for (int i = 0; i < 12; ++i) {
+        Foe().SetHP(Foe().MaxHP());
+        Foe().node->position = {0, i % 2 ? 22.5 : 80};
+        Hero().SetKI(Tuning(Hero()).dashStateData.kiCost);
+        RunFrames();
+        Press("TELEPORT");
+        EXPECT_TRUE(RunUntil([] { return Lost(Foe()) == Dame(DASH_ATK); }, 0.5));
+        EXPECT_NEAR(glm::distance(Hero().Position(), Foe().Position()), 20, 0.01);
+        EXPECT_GE(Hero().Position().y, 22.5);
+        EXPECT_EQ(Hero().KI(), 0);
+        Run(1);
+    }
+}
+
+TEST_F(Melee, AHardHitOpensTheVictimToATeleportUntilItLands) {
+    Begin();
+    Foe().SetKI(100);
+    EXPECT_FALSE(Foe().dashState->CanEnterState());
+    Foe().node->position = Hero().Position() + Vec2(0, 30);
+    Hero().OnGetHit(HitOf(Foe(), ATK_COMBO_4), {0, 0});
+    EXPECT_TRUE(Foe().dashState->CanEnterState());
+    Run(0.3);
+    EXPECT_TRUE(Hero().moveHandler->isGrounded());
+    EXPECT_EQ(Hero().stateID(), HitHardStateID);
+    EXPECT_FALSE(Foe().dashState->CanEnterState());
+}
+
+TEST_F(Melee, MovesStopAtTheViewTheMapAndTheOpponent) {
+    Begin(60);
+    FighterMoveController2D& mover = *Hero().moveHandler;
+    CameraFxHandle& camera = CameraFxHandle::I();
+    const Vec2 half{13, 22.5};
+    mover.moveATK({100, 0});
+    EXPECT_NEAR(Hero().Position().x, Foe().Position().x - 2 * half.x, 0.05);
+    mover.move({1000, 1000});
+    EXPECT_NEAR(glm::distance(Hero().Position(), Vec2(camera.right(), camera.top()) - half), 0, 0.01);
+
+    camera.skipUseFightSpace = true;
+    mover.move({1000, -1000});
+    EXPECT_NEAR(glm::distance(Hero().Position(), Vec2(300 - half.x, half.y)), 0, 0.01);
+    camera.skipUseFightSpace = false;
+    mover.move({1, 0});
+    EXPECT_NEAR(Hero().Position().x, camera.right() - half.x, 0.01);
+}
+
+}  // namespace
+}  // namespace gm
