@@ -1,3 +1,5 @@
+#include "core/player/DataManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Time.h"
@@ -29,7 +31,16 @@ private:
     float speed = 0;
 };
 
+// A sound that belongs to an effect rather than to a fighter: it plays whenever the effect appears.
+class EffectSound : public AudioSource {
+private:
+    void Enabled() override {
+        if (DataManager::isSoundOn()) Play();
+    }
+};
+
 GM_COMPONENT(AutoDestroyFX);
 GM_COMPONENT(AutoMoveFX);
+GM_COMPONENT(EffectSound);
 
 }  // namespace gm
