@@ -47,7 +47,9 @@ testing::AssertionResult DrawingFixture::Shows(std::initializer_list<Sample> sam
     for (const auto [at, rgb] : samples) {
         const Color seen = display_->PixelAt(at + Screen::Size() / 2.f), wanted = Color::Hex(rgb);
         if (std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b) > 0.03f)
-            return testing::AssertionFailure() << fmt::format("({}, {}) is {:02x}{:02x}{:02x}, not {:06x}", at.x, at.y, int(seen.r * 255), int(seen.g * 255), int(seen.b * 255), rgb);
+            return testing::AssertionFailure()
+                   << fmt::format("({}, {}) is {:02x}{:02x}{:02x}, not {:06x}", at.x, at.y, int(seen.r * 255),
+                                  int(seen.g * 255), int(seen.b * 255), rgb);
     }
     return testing::AssertionSuccess();
 }

@@ -65,7 +65,8 @@ void BaseCharacter::LoadPowerLevel() {
 void BaseCharacter::LoadStateData() {
     moveState->LoadData();
     for (const auto& step : atkComboState) step->LoadData();
-    for (auto* state : {&dashState, &superMoveState, &counterState, &normalMoveState, &ultimateMoveState, &ultraMoveState})
+    for (auto* state :
+         {&dashState, &superMoveState, &counterState, &normalMoveState, &ultimateMoveState, &ultraMoveState})
         (*state)->LoadData();
     for (const HitData& hit : currentPowerData().hitDataList) effectSpam->AddNewPrefab(hit.hitFx, 1);
 }

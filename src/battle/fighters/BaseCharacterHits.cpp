@@ -99,8 +99,6 @@ void BaseCharacter::OnGetDame(const HitData& hit, bool isHitBlock) {
         SetHP(_hp - static_cast<int>(std::max(*damage, 1.f)));
 }
 
-void BaseCharacter::SpawnHitEffect(const HitData& hit, Vec2 position) {
-    effectSpam->SpawnPrefab(hit.hitFx, position);
-}
+void BaseCharacter::SpawnHitEffect(const HitData& hit, Vec2 position) { effectSpam->SpawnPrefab(hit.hitFx, position); }
 
 }  // namespace gm

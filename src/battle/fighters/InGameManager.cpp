@@ -20,9 +20,9 @@
 #include "engine/scene/Pool.h"
 #include "engine/scene/Time.h"
 #include "shell/GameManager.h"
+#include "shell/SceneIndex.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/curtains/Curtains.h"
-#include "shell/SceneIndex.h"
 #include "shell/screens/ViewManager.h"
 #include "shell/services/AdsManager.h"
 

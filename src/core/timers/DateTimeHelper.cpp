@@ -13,7 +13,6 @@ namespace {
 
 constexpr Ticks TicksPerMillisecond = TicksPerSecond / 1000;
 
-
 // How far the device's time zone is ahead of UTC on that local date.
 Ticks UtcOffset(Ticks date) {
     std::tm parts{};

@@ -21,7 +21,8 @@ void Content::Initialize() {
     std::erase_if(cItems, [](const Item& each) { return !each.model; });
     std::set<std::string_view> names;
     for (const Item& each : cItems)
-        if (!names.insert(each.model->name).second) throw std::invalid_argument("Two templates are named " + each.model->name);
+        if (!names.insert(each.model->name).second)
+            throw std::invalid_argument("Two templates are named " + each.model->name);
     initialized = true;
 }
 
@@ -56,7 +57,8 @@ Node& Content::TemplateOf(const ILiveContent& reference) {
     if (reference.original) return *reference.original;
     if (GetTemplate(reference.node->name) == reference.node) return *reference.node;
     throw std::invalid_argument(
-        "This is a wrong reference. Use only original references from Content manager or instances which was created by original reference.");
+        "This is a wrong reference. Use only original references from Content manager or instances which was created "
+        "by original reference.");
 }
 
 Node* Content::Copy(const Node* model) {

@@ -42,7 +42,8 @@ void WriteTag(const std::string& key, const Tagged& value) {
 template <class T>
 T Checked(const std::string& key, const T& value, const T& fallback) {
     const int usedKey = Prefs().GetInt(key + UsedKeySuffix);
-    const bool sound = usedKey >= 0 && usedKey < KeyCount && Prefs().GetString(key + TagSuffix) == TagOf(value, usedKey);
+    const bool sound =
+        usedKey >= 0 && usedKey < KeyCount && Prefs().GetString(key + TagSuffix) == TagOf(value, usedKey);
     return sound ? value : fallback;
 }
 

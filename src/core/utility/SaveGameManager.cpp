@@ -109,7 +109,8 @@ void SaveGameManager::SimpleEncrypt(std::string& bytes, std::string_view key) {
 std::string SaveGameManager::StringToEncryptBase64(std::string text) {
     SimpleEncrypt(text);
     std::string base64((text.size() + 2) / 3 * 4 + 1, '\0');
-    base64.resize(b64_ntop(reinterpret_cast<const unsigned char*>(text.data()), text.size(), base64.data(), base64.size()));
+    base64.resize(
+        b64_ntop(reinterpret_cast<const unsigned char*>(text.data()), text.size(), base64.data(), base64.size()));
     return base64;
 }
 

@@ -33,7 +33,9 @@ public:
     static bool SaveToFile(const std::string& name, std::string bytes, bool hasBackup);
     // The file, else its backup.
     static std::optional<std::string> LoadFromFile(const std::string& name);
-    static bool SaveToMandatoryFile(std::string bytes) { return SaveToFile(MANDATORY_SAVE_NAME, std::move(bytes), true); }
+    static bool SaveToMandatoryFile(std::string bytes) {
+        return SaveToFile(MANDATORY_SAVE_NAME, std::move(bytes), true);
+    }
     static std::optional<std::string> LoadMandatoryFile() { return LoadFromFile(MANDATORY_SAVE_NAME); }
     static bool DeleteSave(const std::string& name);
 

@@ -33,7 +33,8 @@ void ExecutionTimer::Flash(std::string name) {
 }
 
 std::string ExecutionTimer::Report() const {
-    std::string report = fmt::format("{}:{}{:.15G} ms.", title, checkpoints.empty() ? " " : "\nTotal: ", ElapsedMilliseconds());
+    std::string report =
+        fmt::format("{}:{}{:.15G} ms.", title, checkpoints.empty() ? " " : "\nTotal: ", ElapsedMilliseconds());
     double previous = 0;
     for (const auto& [time, name] : checkpoints) {
         report += fmt::format("\n{}: {:.15G} ms.", name, time - previous);

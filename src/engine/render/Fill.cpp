@@ -50,7 +50,8 @@ void Fill::Tiled(const Rect& area, Vec2 tileSize, Vec2 offset) const {
         for (int column = first.x; column < end.x; ++column) {
             const Rect tile{origin + Vec2(column, row) * tileSize, origin + Vec2(column + 1, row + 1) * tileSize};
             const Rect cut = tile.Intersection(area);
-            painter.Draw(picture, toScreen, cut, paint, {(cut.min - tile.min) / tile.Size(), (cut.max - tile.min) / tile.Size()});
+            painter.Draw(picture, toScreen, cut, paint,
+                         {(cut.min - tile.min) / tile.Size(), (cut.max - tile.min) / tile.Size()});
         }
     }
 }

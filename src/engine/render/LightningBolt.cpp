@@ -143,7 +143,8 @@ void LightningBolt::DrawBolt(Painter& painter, const Affine& toScreen, const Bol
             fork.front() = trunk[random.Range(1, int(trunk.size()) * 3 / 4)];
             fork.back() = fork.front() + Affine::Of({}, turn).Turn(to - from) * reach;
             Jag(fork, random);
-            DrawBand(painter, toScreen, fork, true, {profile.solid * ForkWidth, std::max(profile.fading * ForkWidth, pixel)}, paint);
+            DrawBand(painter, toScreen, fork, true,
+                     {profile.solid * ForkWidth, std::max(profile.fading * ForkWidth, pixel)}, paint);
         }
     }
 }

@@ -205,7 +205,8 @@ bool Painter::Select(Picture picture, const Paint& paint, float pixelsPerTexel, 
         pixelsPerTexel = paint.pixelsPerUnit * picture.Size().x / TexelsPerShare(picture.Baked()).x;
     TextureCache::Key key{picture.Baked().page, ToneOf(paint.material)};
     if (paint.detail > 0) pixelsPerTexel = paint.detail * picture.Size().y / TexelsPerShare(picture.Baked()).y;
-    while (key.halvings < TextureCache::MaxHalvings && pixelsPerTexel * (2 << key.halvings) < HalvingThreshold) ++key.halvings;
+    while (key.halvings < TextureCache::MaxHalvings && pixelsPerTexel * (2 << key.halvings) < HalvingThreshold)
+        ++key.halvings;
     const Texture* texture = textures_.Get(key);
     if (texture) Select(texture->Handle(), blend);
     return texture != nullptr;

@@ -215,7 +215,8 @@ void Particles::Draw(Painter& painter, const Affine& toScreen, float opacity) {
         Color tint = color * colors_[particle.color] * OverLife(colorOverLife_, life, Color{});
         tint.a *= opacity * OverLife(alphaOverLife_, life, 1.f);
         const Rect unitSquare{-picture.Pivot(), 1.f - picture.Pivot()};
-        painter.Draw(picture, space * PlacementOf(particle, picture), unitSquare, {tint, material_, picture ? usualPixels / picture.Size().x : 0});
+        painter.Draw(picture, space * PlacementOf(particle, picture), unitSquare,
+                     {tint, material_, picture ? usualPixels / picture.Size().x : 0});
     }
 }
 

@@ -40,7 +40,8 @@ struct Catalogue {
 
     void Add(const json& atlas, const std::string& prefix) {
         const size_t firstPage = pages.size();
-        for (const json& page : atlas.at("pages")) pages.push_back({prefix + page.at("file").get<std::string>(), PairAt(page.at("size"))});
+        for (const json& page : atlas.at("pages"))
+            pages.push_back({prefix + page.at("file").get<std::string>(), PairAt(page.at("size"))});
         for (const auto& [name, entry] : atlas.at("pictures").items()) {
             const AtlasPage& page = pages.at(firstPage + entry.at("page").get<size_t>());
             if (!records.emplace(name, Read(name, entry, page)).second)

@@ -43,7 +43,9 @@ void Overlay(Font::Bitmap& bitmap, const SDL_Surface& image, int inset) {
 }  // namespace
 
 Font::Font(const std::string& path)
-    : file_(Assets::Read(path).value_or("")), measuring_(OpenFace(file_), TTF_CloseFont), drawing_(OpenFace(file_), TTF_CloseFont) {
+    : file_(Assets::Read(path).value_or("")),
+      measuring_(OpenFace(file_), TTF_CloseFont),
+      drawing_(OpenFace(file_), TTF_CloseFont) {
     if (!measuring_) Log::Error("{}: missing, or not a font", path);
     // Counters show ever new pairs of digits, and measuring those mid-fight would allocate.
     for (char32_t left : std::u32string_view(U"0123456789/"))

@@ -27,7 +27,8 @@ void Merge(Sheet& sheet, const std::string& path) {
         Translations translations;
         for (size_t i = 0; i < translations.size(); ++i) translations[i] = Utf8::Composed(texts.value(Codes[i], ""));
         const auto [known, isNew] = sheet.emplace(key, translations);
-        if (!isNew && known->second != translations) Log::Error("{}: \"{}\" has other texts in another file", path, key);
+        if (!isNew && known->second != translations)
+            Log::Error("{}: \"{}\" has other texts in another file", path, key);
     }
 }
 

@@ -30,7 +30,8 @@ void Image::Describe(Fields& f) {
     f("sliceScale", sliceScale_);
     f("blocks", blocks);
     DescribeFill(f);
-    for (const int axis : {0, 1}) followsPicture_[axis] = !f.Has("size") && node->anchorMin[axis] == node->anchorMax[axis];
+    for (const int axis : {0, 1})
+        followsPicture_[axis] = !f.Has("size") && node->anchorMin[axis] == node->anchorMax[axis];
     takesPivot_ = !f.Has("pivot") && node->anchorMin == node->anchorMax;
     // An image with neither picture nor colour waits for code to give it a picture.
     plain_ = f.Has("color");
@@ -80,7 +81,7 @@ void Image::DrawIn(const Rect& rect, const Fill& fill) const {
         return fill.Sector(rect, 90.f * static_cast<int>(fillOrigin_), fillAmount * (clockwise_ ? -360 : 360));
     const Rect share = FilledShare(), area = PartOf(rect, share);
     if (picture_ && (tile_ != Tile::None || offset != Vec2(0))) return fill.Tiled(area, TileSize(rect.Size()), offset);
-    if (picture_.Slice()) return fill.Sliced(area, sliceScale_ * fill.CornerScale(rect.Size() / sliceScale_ ));
+    if (picture_.Slice()) return fill.Sliced(area, sliceScale_ * fill.CornerScale(rect.Size() / sliceScale_));
     Rect shown = Painter::Whole;
     if (fit == Fit::Cover && picture_) {
         const Vec2 ratio = rect.Size() / picture_.Size();

@@ -82,10 +82,12 @@ void Text::Draw(Painter& painter, const Affine& toScreen, float opacity) {
     const Rect letters{-layout.Size() * AlignShare(), layout.Size() * (1.f - AlignShare())};
     if (!placed.Bounds(letters.Grown(Vec2(fontSize))).Overlaps(painter.Visible())) return;
 
-    const float usualOutline = font == FontName::Body ? 0 : glm::clamp(ThinnestOutline / fontSize, UsualOutline, ThickestOutline);
+    const float usualOutline =
+        font == FontName::Body ? 0 : glm::clamp(ThinnestOutline / fontSize, UsualOutline, ThickestOutline);
     const float outlineEms = outline ? *outline / fontSize : usualOutline;
     const float usualShadow = outlineEms > 0 && fontSize >= SmallestShadowedSize ? UsualShadow : 0;
-    DrawText(painter, placed, layout, {font, color, gradient, outlineEms, shadow ? *shadow / fontSize : usualShadow, outlineColor, opacity});
+    DrawText(painter, placed, layout,
+             {font, color, gradient, outlineEms, shadow ? *shadow / fontSize : usualShadow, outlineColor, opacity});
 }
 
 void Text::Show(std::string_view text) {
@@ -105,8 +107,13 @@ Vec2 Text::AlignShare() const { return Vec2(static_cast<int>(align) % 3, static_
 // The letters are placed around the point that they align to.
 const TextLayout& Text::Layout() {
     const Vec2 room = glm::max(node->RectSize(), 0.f) * Vec2(!followsText_[0], !followsText_[1]), share = AlignShare();
-    const TextLayout::Settings settings{
-        font, fontSize, minFontSize_.value_or(fontSize * UsualMinSize), {-room * share, room * (1.f - share)}, share, lineSpacing_, wrap_};
+    const TextLayout::Settings settings{font,
+                                        fontSize,
+                                        minFontSize_.value_or(fontSize * UsualMinSize),
+                                        {-room * share, room * (1.f - share)},
+                                        share,
+                                        lineSpacing_,
+                                        wrap_};
     if (settings != laidOutWith_) layout_.Set(text_, settings);
     laidOutWith_ = settings;
     return layout_;

@@ -19,7 +19,8 @@ protected:
 
     static int Notices(std::string_view words) {
         int count = 0;
-        for (const Text* text : World::Root().AllInChildren<Text>()) count += text->IsLive() && text->PlainText() == words;
+        for (const Text* text : World::Root().AllInChildren<Text>())
+            count += text->IsLive() && text->PlainText() == words;
         return count;
     }
 
@@ -33,9 +34,9 @@ TEST_F(Commands, APressChangesTheStateInItsOwnFrameByRank) {
         std::vector<std::string_view> buttons;
         StateID state;
     } cases[] = {
-        {{"BLOCK", "CHARGE"}, BlockStateID},      {{"CHARGE", "KI"}, ChargeEnergyStateID},
-        {{"KI", "ZOBRI"}, NormalMoveStateID},     {{"ZOBRI", "ULTRA"}, UltimateMoveStateID},
-        {{"ULTRA", "ATK"}, UlTraMoveStateID},     {{"ATK", "TELEPORT"}, AtkComboStateID},
+        {{"BLOCK", "CHARGE"}, BlockStateID},  {{"CHARGE", "KI"}, ChargeEnergyStateID},
+        {{"KI", "ZOBRI"}, NormalMoveStateID}, {{"ZOBRI", "ULTRA"}, UltimateMoveStateID},
+        {{"ULTRA", "ATK"}, UlTraMoveStateID}, {{"ATK", "TELEPORT"}, AtkComboStateID},
         {{"TELEPORT"}, DashStateID},
     };
     for (const auto& [buttons, state] : cases) {
@@ -114,7 +115,9 @@ TEST_F(Commands, AGreatMoveGivesEverythingBackHoweverItsClashEnds) {
     const std::function<void()> endings[] = {
         [] { Hero().currentState->ReloadState(SuperSkillReloadParam(true, false, false)); },
         [] { Hero().currentState->ReloadState(SuperSkillReloadParam(true, true, true)); },
-        [] { Hero().OnGetHit(HitOf(Foe(), HitDataIndexName::DASH_ATK), {0, 0}); },
+        [] {
+            Hero().OnGetHit(HitOf(Foe(), HitDataIndexName::DASH_ATK), {0, 0});
+        },
     };
     for (const auto& end : endings) {
         Hero().ChangeState(*Hero().ultimateMoveState);

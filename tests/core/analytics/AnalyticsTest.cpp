@@ -15,7 +15,10 @@ protected:
 
 TEST_F(Analytics, RemoteValuesCountOnlyWhenTheyAreUsable) {
     Restart(0, [] {
-        for (auto [key, value] : {std::pair{"time_show_inter", "1.5"}, {"sale_x2", "2"}, {"base_coin_win", "70"}, {"version_current", "12.7"}})
+        for (auto [key, value] : {std::pair{"time_show_inter", "1.5"},
+                                  {"sale_x2", "2"},
+                                  {"base_coin_win", "70"},
+                                  {"version_current", "12.7"}})
             Sandbox().remoteConfig.Serve(key, value);
     });
     const RemoteValues& remote = Manager().remote;

@@ -71,7 +71,10 @@ TEST_F(Heroes, StatsGrowWithLevelAndRank) {
 }
 
 TEST_F(Heroes, FeaturesCountUpToTheFirstThatIsNotReached) {
-    hero.feature_atlevel = {{"", Option::HP, 0.5f, false, 1}, {"", Option::KI, 8, false, 1}, {"", Option::HP, 1, false, 2}, {"", Option::HP, 2, false, 1}};
+    hero.feature_atlevel = {{"", Option::HP, 0.5f, false, 1},
+                            {"", Option::KI, 8, false, 1},
+                            {"", Option::HP, 1, false, 2},
+                            {"", Option::HP, 2, false, 1}};
     records[5].feature_atlevel = {{"", Option::HP, 0.25f, true, 1}, {"", Option::HP, 4, false, 1}};
     EXPECT_EQ(MatchState::GetValueBonus(0, 100, Option::HP), 75);
     hero.AddLevel();

@@ -25,7 +25,8 @@ std::vector<int> Outcomes(const std::function<int()>& draw) {
 
 TEST_F(MatchRules, ALevelPaysInFullOnlyUntilItIsCompletedAtThatDifficulty) {
     const auto rewards = [](int level) {
-        return std::tuple(Match().GetCoinReward(level, 2), Match().GetGemReward(level, 2), Match().GetHeroReward(level, 2));
+        return std::tuple(Match().GetCoinReward(level, 2), Match().GetGemReward(level, 2),
+                          Match().GetHeroReward(level, 2));
     };
     EXPECT_EQ(rewards(3), std::tuple(5600, 0, 2));
     DataManager::SetCompletedLevel(9, 0, 2);

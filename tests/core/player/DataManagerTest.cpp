@@ -89,14 +89,16 @@ TEST_F(PlayerData, AMemberOfTheWrongTypeCostsOnlyItself) {
     EXPECT_EQ(record.lastHeroChoose, 9);
     EXPECT_EQ(record.get_online_reward_counter, -1);
     EXPECT_EQ(Data().GetDailyMission(TypeMission::CASINO).number, 2);
-    EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("krell"), HasSubstr("isClaimed"), HasSubstr("lastLogin")));
+    EXPECT_THAT(Log::Errors(),
+                testing::ElementsAre(HasSubstr("krell"), HasSubstr("isClaimed"), HasSubstr("lastLogin")));
 }
 
 TEST_F(PlayerData, CampaignMarksUseTheirKeysAndStayInsideTheCampaign) {
     DataManager::SetStarLevel(3, 1, 2, 1);
     DataManager::SetCompletedLevel(10, 0, 0);
     DataManager::OnUnlockedLevel(4, 1, 9);
-    for (auto key : {"campaign.star.level.3.dif.1.map2.st1", "campaign.complete.level.10.dif.0.map0", "storymode.level.4.dif.1.map9"})
+    for (auto key : {"campaign.star.level.3.dif.1.map2.st1", "campaign.complete.level.10.dif.0.map0",
+                     "storymode.level.4.dif.1.map9"})
         EXPECT_EQ(Prefs().GetInt(key), 1) << key;
     for (auto key : {"campaign.target.map", "campaign.target.level", "campaign.target.map.hard", "player.current"})
         Prefs().SetInt(key, 77);
@@ -110,7 +112,17 @@ TEST_F(PlayerData, TheDayResetsOnceItsTimerHasRunOut) {
     struct {
         const char* key;
         int before, after;
-    } counters[] = {{"counter.chapter.9", 0, 3}, {"counter.supersale", 0, 50}, {"counter.salehero.3", 2, 2}, {"remaining.spin", 4, 0}, {"daily_freegift_3", 1, 0}, {"freegift_2", 4, 4}, {"freegift_3", 20, 0}, {"isCollectDailyGift", 1, 0}, {"onlinereward.itemonline4", 1, 0}, {"time_get_online_reward", 60, 0}, {"packgemx22", 0, 0}};
+    } counters[] = {{"counter.chapter.9", 0, 3},
+                    {"counter.supersale", 0, 50},
+                    {"counter.salehero.3", 2, 2},
+                    {"remaining.spin", 4, 0},
+                    {"daily_freegift_3", 1, 0},
+                    {"freegift_2", 4, 4},
+                    {"freegift_3", 20, 0},
+                    {"isCollectDailyGift", 1, 0},
+                    {"onlinereward.itemonline4", 1, 0},
+                    {"time_get_online_reward", 60, 0},
+                    {"packgemx22", 0, 0}};
     for (auto [key, before, after] : counters) Prefs().SetInt(key, before);
     Data().UpdateDailyMission(TypeMission::LOGIN, 1);
     Data().AddAdReward();
@@ -158,7 +170,8 @@ TEST_F(PlayerData, ALostBracketIsStoredUntilItIsCleared) {
     Data().OnLoseTournament();
     Data().SaveTournamentData();
     const std::string stored = Prefs().GetString("tournament.data");
-    EXPECT_THAT(stored, testing::StartsWith(R"({"playerWin":false,"roundCurrent":5,"rounds":[{"unlock":true,"nodes":[{"CharId":)"));
+    EXPECT_THAT(stored, testing::StartsWith(
+                            R"({"playerWin":false,"roundCurrent":5,"rounds":[{"unlock":true,"nodes":[{"CharId":)"));
     Restart();
     EXPECT_EQ(Data().tournamentData.ToJson(), stored);
     EXPECT_FALSE(Data().tournamentData.rounds[1].unlock);
@@ -171,13 +184,12 @@ TEST_F(PlayerData, ALostBracketIsStoredUntilItIsCleared) {
 TEST_F(PlayerData, ABracketThatCannotBePlayedIsDrawnAnew) {
     Data().OnWinTournament();
     const TournamentData sound = Data().tournamentData;
-    const std::function<void(TournamentData&)> faults[] = {
-        [](auto& b) { b.rounds.pop_back(); },
-        [](auto& b) { b.rounds[2].nodes.pop_back(); },
-        [](auto& b) { b.rounds[0].nodes[3].CharId = 72; },
-        [](auto& b) { b.rounds[1].nodes[1].CharId = -1; },
-        [](auto& b) { b.rounds[1].unlock = false; },
-        [](auto& b) { b.roundCurrent = 6; }};
+    const std::function<void(TournamentData&)> faults[] = {[](auto& b) { b.rounds.pop_back(); },
+                                                           [](auto& b) { b.rounds[2].nodes.pop_back(); },
+                                                           [](auto& b) { b.rounds[0].nodes[3].CharId = 72; },
+                                                           [](auto& b) { b.rounds[1].nodes[1].CharId = -1; },
+                                                           [](auto& b) { b.rounds[1].unlock = false; },
+                                                           [](auto& b) { b.roundCurrent = 6; }};
     std::vector<std::string> texts{"{", "[]", R"({"rounds":7})"};
     for (const auto& spoil : faults) {
         TournamentData bracket = sound;

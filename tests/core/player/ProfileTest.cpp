@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(Profile, IsStoredInItsExactForm) {
-    EXPECT_EQ(Replaced(Prefs().GetString("currentUser"), Platform::I().DeviceId(), "D"), R"(<user id="" device="D" name="">
+    EXPECT_EQ(Replaced(Prefs().GetString("currentUser"), Platform::I().DeviceId(), "D"),
+              R"(<user id="" device="D" name="">
   <life />
   <onlineReward_Element time="639346500300000000" />
   <freeCoinScheduleElement time="639346716000000000" />

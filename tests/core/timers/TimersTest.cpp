@@ -115,7 +115,8 @@ TEST_F(Countdown, ARestartRefillsAndRemindsOnlyWhenTheTimerHasEnded) {
     sale.OnResetTimer();
     EXPECT_EQ(Offers::SuperSaleBudget.Get(), 1);
     ASSERT_EQ(Reminders().size(), 2u);
-    EXPECT_EQ(FormatDate(Reminders()[0].time) + Reminders()[0].text, "2027-01-05T08:00:00You've got 1 hour to buy gems x2");
+    EXPECT_EQ(FormatDate(Reminders()[0].time) + Reminders()[0].text,
+              "2027-01-05T08:00:00You've got 1 hour to buy gems x2");
     EXPECT_EQ(FormatDate(Reminders()[1].time), "2027-01-05T07:00:00");
 }
 

@@ -19,10 +19,13 @@ TEST(JSONUtility, WritesWhatItReadAsCompactAscii) {
 }
 
 TEST(JSONUtility, ForgivesSloppyText) {
-    const std::pair<const char*, const char*> cases[] = {
-        {" [1,,2] trailing", "[1,2]"}, {"1e5", "0"},           {"1.5x", "0"},
-        {R"({"a":1,"a":2,})", R"({"a":2})"}, {R"("a\qb)", R"("ab")"}, {R"("\ud800")", R"("\ufffd")"},
-        {"\"\xff\"", R"("\ufffd")"}};
+    const std::pair<const char*, const char*> cases[] = {{" [1,,2] trailing", "[1,2]"},
+                                                         {"1e5", "0"},
+                                                         {"1.5x", "0"},
+                                                         {R"({"a":1,"a":2,})", R"({"a":2})"},
+                                                         {R"("a\qb)", R"("ab")"},
+                                                         {R"("\ud800")", R"("\ufffd")"},
+                                                         {"\"\xff\"", R"("\ufffd")"}};
     for (auto [text, read] : cases) EXPECT_EQ(Reread(text), read) << text;
 }
 

@@ -13,7 +13,8 @@ TEST_F(Drawing, TheWorldLiesBetweenTheCanvasesAndSortsByLayerThenOrder) {
             <Node order="2"><Image color="#0000ff" size="60" order="-1" /></Node>
             <Image color="#00ff00" size="80" />
             <Canvas order="-1"><Image color="#ff0000" size="100" /></Canvas>)");
-    EXPECT_TRUE(Shows({{{5, 0}, 0xffffff}, {{15, 0}, 0x00ffff}, {{25, 0}, 0x0000ff}, {{35, 0}, 0x00ff00}, {{45, 0}, 0xff0000}}));
+    EXPECT_TRUE(Shows(
+        {{{5, 0}, 0xffffff}, {{15, 0}, 0x00ffff}, {{25, 0}, 0x0000ff}, {{35, 0}, 0x00ff00}, {{45, 0}, 0xff0000}}));
 }
 
 TEST_F(Drawing, TheCameraFramesTheWorldButNotTheCanvases) {
@@ -32,7 +33,8 @@ TEST_F(Drawing, MasksNestAndOpacitiesMultiply) {
               <Image color="#00ff00" size="10" at="-200 0" opacity="0.5" />
               <Image color="#ffffff" size="900" active="false" />
             </Canvas>)");
-    EXPECT_TRUE(Shows({{{25, 100}, 0x800000}, {{-25, 100}, 0}, {{75, 100}, 0}, {{25, -100}, 0}, {{-200, 0}, 0x004000}}));
+    EXPECT_TRUE(
+        Shows({{{25, 100}, 0x800000}, {{-25, 100}, 0}, {{75, 100}, 0}, {{25, -100}, 0}, {{-200, 0}, 0x004000}}));
 }
 
 TEST_F(Drawing, EachMaterialChangesThePictureInItsOwnWay) {
@@ -40,7 +42,8 @@ TEST_F(Drawing, EachMaterialChangesThePictureInItsOwnWay) {
         {"normal", 0xff0000}, {"additive", 0xff0080}, {"grey", 0x4c4c00}, {"silhouette", 0xffff00}, {"glow", 0xffff80}};
     for (const auto& [material, rgb] : cases) {
         Load(R"(<Camera orthographicSize="360" clearColor="#000080" />
-                <Image picture="test/corner" color="#ffff00" material=")" + material + R"(" />)");
+                <Image picture="test/corner" color="#ffff00" material=")" +
+             material + R"(" />)");
         EXPECT_TRUE(Shows({{{75, 80}, rgb}, {{58, 80}, 0x000080}})) << material;
     }
 }

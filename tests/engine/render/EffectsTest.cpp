@@ -73,7 +73,8 @@ TEST_F(Effects, ALineFollowsItsEndsAndItsPictureFlowsToTheFarOne) {
 }
 
 TEST_F(Effects, AFiredBoltWaitsForItsDelayAndLastsAsLongAsItSaid) {
-    auto& bolt = *Load(R"(<LightningBolt continuous="false" chaos="0" forks="0" width="20" duration="0.4 0.6" />)").GetInChildren<LightningBolt>();
+    auto& bolt = *Load(R"(<LightningBolt continuous="false" chaos="0" forks="0" width="20" duration="0.4 0.6" />)")
+                      .GetInChildren<LightningBolt>();
     const float duration = bolt.Fire({-100, 50}, {100, 50}, 0.2f);
     Run(0.1f);
     EXPECT_TRUE(Shows({{{0, 50}, 0}}));

@@ -29,14 +29,23 @@ TEST_F(Images, ShowTheRightQuarters) {
     };
     for (const auto& [attributes, topLeft, topRight, bottomLeft, bottomRight] : cases) {
         Load(R"(<Image picture="test/quarters" )" + attributes + " />");
-        EXPECT_TRUE(Shows({{{-12, 12}, topLeft}, {{12, 12}, topRight}, {{-12, -12}, bottomLeft}, {{12, -12}, bottomRight}})) << attributes;
+        EXPECT_TRUE(
+            Shows({{{-12, 12}, topLeft}, {{12, 12}, topRight}, {{-12, -12}, bottomLeft}, {{12, -12}, bottomRight}}))
+            << attributes;
     }
 }
 
 TEST_F(Images, TrimmedMarginsStillCountInEveryWayOfDrawing) {
-    for (const std::string attributes : {"", R"(fillMethod="radial" fillAmount="0.9")", R"(tile="both")", R"(fit="cover")"}) {
+    for (const std::string attributes :
+         {"", R"(fillMethod="radial" fillAmount="0.9")", R"(tile="both")", R"(fit="cover")"}) {
         Load(R"(<Image picture="test/corner" )" + attributes + " />");
-        EXPECT_TRUE(Shows({{{62, 72}, Red}, {{87, 87}, Red}, {{57, 80}, Clear}, {{75, 93}, Clear}, {{20, 20}, Clear}, {{80, 30}, Clear}})) << attributes;
+        EXPECT_TRUE(Shows({{{62, 72}, Red},
+                           {{87, 87}, Red},
+                           {{57, 80}, Clear},
+                           {{75, 93}, Clear},
+                           {{20, 20}, Clear},
+                           {{80, 30}, Clear}}))
+            << attributes;
     }
 }
 

@@ -42,12 +42,8 @@ void Fight(Arguments& arguments, Json&) {
 }
 
 Json Describe(const BaseCharacter& fighter) {
-    return {{"hp", fighter.HP()},
-            {"maxHp", fighter.MaxHP()},
-            {"ki", fighter.KI()},
-            {"maxKi", fighter.MaxKI()},
-            {"state", NameOf(fighter.stateID())},
-            {"x", fighter.Position().x},
+    return {{"hp", fighter.HP()},       {"maxHp", fighter.MaxHP()},           {"ki", fighter.KI()},
+            {"maxKi", fighter.MaxKI()}, {"state", NameOf(fighter.stateID())}, {"x", fighter.Position().x},
             {"y", fighter.Position().y}};
 }
 

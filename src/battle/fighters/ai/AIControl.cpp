@@ -4,9 +4,9 @@
 #include "battle/fighters/ai/NpcStates.h"
 #include "battle/fighters/states/MeleeStates.h"
 #include "battle/fighters/states/SkillStates.h"
+#include "core/match/MatchState.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/base/Random.h"
-#include "core/match/MatchState.h"
 
 namespace gm {
 namespace {
@@ -148,7 +148,8 @@ void AIControl::AtkComboThinking(int step, bool landed, bool guarded) {
     if (landed) {
         ForceExecuteState(next);
     } else if (guarded) {
-        WillActive(aiParam->counter_block_rate) ? ForceChangeTask(WantToStrongAtk) : ExecuteState(next, DelayAfterGuarded);
+        WillActive(aiParam->counter_block_rate) ? ForceChangeTask(WantToStrongAtk)
+                                                : ExecuteState(next, DelayAfterGuarded);
     } else {
         WillActive(aiParam->stop_atk_rate) ? EndCurrentTask() : ExecuteState(next, DelayAfterMiss);
     }
@@ -174,7 +175,8 @@ void AIControl::BlockStateThinking() {
 void AIControl::NormalMoveThinging() {
     auto& blast = static_cast<NormalMoveState&>(*_parent->normalMoveState);
     ++normalMoveCount;
-    if (blast.CanEnterState() && WillActive(RepeatBlastRate) && normalMoveCount < LongestVolley) return blast.ResetMove();
+    if (blast.CanEnterState() && WillActive(RepeatBlastRate) && normalMoveCount < LongestVolley)
+        return blast.ResetMove();
     normalMoveCount = 0;
     EndCurrentTask();
 }

@@ -4,8 +4,8 @@
 #include "battle/fighters/BaseCharacter.h"
 #include "battle/fighters/FighterMoveController2D.h"
 #include "battle/screens/InGameGUI.h"
-#include "engine/scene/Time.h"
 #include "core/match/MatchState.h"
+#include "engine/scene/Time.h"
 
 namespace gm {
 namespace {

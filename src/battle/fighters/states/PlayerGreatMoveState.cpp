@@ -4,9 +4,9 @@
 #include "battle/fighters/InGameManager.h"
 #include "battle/fighters/InputNote.h"
 #include "battle/screens/InGameGUI.h"
-#include "core/match/Selection.h"
 #include "battle/skills/CameraFxHandle.h"
 #include "core/analytics/TrackingManager.h"
+#include "core/match/Selection.h"
 #include "engine/animation/Tween.h"
 
 namespace gm {
@@ -61,7 +61,9 @@ void PlayerGreatMoveState::Release() {
     }
     // The ultra glides in slow motion.
     if (!IsUltra()) InGameManager::SetFightSpeed(1);
-    Tween::Move(&_parent, _parent.node, FlashTarget(), stateData->flashTime).With(Ease::InOutQuad).Then([this] { Fire(); });
+    Tween::Move(&_parent, _parent.node, FlashTarget(), stateData->flashTime).With(Ease::InOutQuad).Then([this] {
+        Fire();
+    });
 }
 
 // An ultra's skill may slow the game and frame the hero again, so its close-up lasts until the move ends.

@@ -31,7 +31,9 @@ protected:
         return true;
     }
 
-    bool TryStance() { return Try(input.blockHold, *_parent.blockState) || Try(input.charge, *_parent.chargeEnergyState); }
+    bool TryStance() {
+        return Try(input.blockHold, *_parent.blockState) || Try(input.charge, *_parent.chargeEnergyState);
+    }
     bool TryBlast() { return Try(input.ki, *_parent.normalMoveState); }
     bool TryUltimate() { return Try(input.zobri, *_parent.ultimateMoveState); }
     bool TryUltra() { return Try(input.ultra, *_parent.ultraMoveState); }
