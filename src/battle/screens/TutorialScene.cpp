@@ -22,6 +22,12 @@ PlayerControl& Player() { return *InGameManager::I().Player(); }
 NpcControl& Opponent() { return *InGameManager::I().NPC(); }
 InputManager& Commands() { return Player().inputCtr; }
 
+bool IsAttacking(const BaseCharacter& fighter) {
+    using enum StateID;
+    constexpr StateID attacks[] = {AtkComboStateID, SuperMoveStateID, NormalMoveStateID, UltimateMoveStateID};
+    return std::ranges::count(attacks, fighter.stateID()) > 0;
+}
+
 }  // namespace
 
 void TutObj::Describe(Fields& f) { f.Optional("fxObj", fxObj); }
@@ -109,12 +115,12 @@ Routine TutorialScene::TeachAttack() {
     LockUIObj(objATK);
 }
 
-// The opponent is let loose for exactly one move.
+// The opponent is let loose for exactly one attack. Reeling from the last lesson, or flying closer, is not yet one.
 Routine TutorialScene::TeachGuard() {
     BeginLesson(objBlock, *tfBlock);
     while (Player().stateID() != StateID::BlockStateID) co_await NextFrame{};
     Opponent().SetTraining(false);
-    while (Opponent().stateID() == StateID::IdleStateID) co_await NextFrame{};
+    while (!IsAttacking(Opponent())) co_await NextFrame{};
     Opponent().SetTraining(true);
     while (Opponent().stateID() != StateID::IdleStateID) co_await NextFrame{};
     LockUIObj(objBlock);
@@ -140,12 +146,16 @@ Routine TutorialScene::TeachCharge() {
     LockUIObj(objCharge);
 }
 
+// The press ends the lesson, so the hero must be able to pay for the move, and must not still be busy with the last.
 Routine TutorialScene::TeachGreatMove(bool ultra) {
+    BasicState& move = ultra ? *Player().ultraMoveState : *Player().ultimateMoveState;
+    if (!move.CanEnterState()) Player().SetKI(Player().MaxKI());
     TutObj& gate = ultra ? objUltra : objZobri;
     BeginLesson(gate, ultra ? *tfUltra : *tfZobri);
     while (!(ultra ? Commands().ultra : Commands().zobri)) co_await NextFrame{};
     LockUIObj(gate);
     co_await Seconds{GreatMoveSeconds};
+    while (Player().isStrongSkill) co_await NextFrame{};
 }
 
 Routine TutorialScene::BeginRealFight() {

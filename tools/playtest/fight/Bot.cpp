@@ -7,6 +7,7 @@
 #include "engine/input/Controls.h"
 #include "playtest/Registry.h"
 #include "playtest/fight/Fight.h"
+#include "playtest/fight/Lessons.h"
 
 namespace gm::playtest {
 namespace {
@@ -65,6 +66,7 @@ void Bot::Apply(const Thumbs& thumbs, bool isTapDown) {
 }
 
 Thumbs Bot::Fight(const PlayerControl& hero) {
+    if (const auto lesson = FollowLesson(hero)) return *lesson;
     const StateID seen = std::exchange(memory_[frame_ % ReactionFrames], hero._oppenent->stateID());
     switch (hero.stateID()) {
         case UltimateMoveStateID:
