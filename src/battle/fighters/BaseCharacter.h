@@ -103,7 +103,6 @@ public:
     // Rises to the next power level, if there is one.
     void PowerUpLevel();
     virtual Vec2 MoveSpeed() const = 0;
-    virtual Color GhostColor() const;
 
     // The current power level's record, or null.
     const HitData* GetHitData(HitDataIndexName index) const;

@@ -27,7 +27,6 @@ public:
     void ChangeState(BasicState& nextState) override;
     void OnGetHit(const HitData& hit, Vec2 position) override;
     Vec2 MoveSpeed() const override;
-    Color GhostColor() const override { return RankColor(); }
 
 private:
     void Update() override;

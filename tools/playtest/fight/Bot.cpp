@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "battle/fighters/FighterMoveController2D.h"
 #include "battle/fighters/InGameManager.h"
 #include "battle/fighters/InputNote.h"
 #include "engine/input/Controls.h"
@@ -16,6 +17,7 @@ using namespace BattleControl;
 using enum StateID;
 
 constexpr float ComboRange = 50, ThreatRange = 70, DashRange = 110;
+constexpr float LeadSeconds = 0.15f;
 // KI beyond this is not needed for the ultimate.
 constexpr float SpareKi = 75;
 
@@ -55,7 +57,10 @@ void Bot::Play() {
     const InGameManager* battle = CurrentBattle();
     const bool isOn = battle && battle->isFighting && !battle->NPC()->isDead();
     ++frame_;
-    Apply(isOn ? Fight(*battle->Player()) : Thumbs{}, frame_ % FramesPerTap == 0);
+    const Thumbs thumbs = isOn ? Fight(*battle->Player()) : Thumbs{};
+    const bool taps = !thumbs.tapped.empty() && frame_ - lastTap_ >= FramesPerTap;
+    if (taps) lastTap_ = frame_;
+    Apply(thumbs, taps);
 }
 
 void Bot::Apply(const Thumbs& thumbs, bool isTapDown) {
@@ -96,7 +101,9 @@ Thumbs Bot::Press(const PlayerControl& hero) const {
     const BaseCharacter& opponent = *hero._oppenent;
     const bool isFlying = opponent.stateID() == HitHardStateID;
     const bool isOpen = isFlying || opponent.stateID() == ChargeEnergyStateID;
-    if (!isFlying && Distance(hero) < ComboRange) return Combo(hero);
+    // An opponent who comes flying in will be within reach by the time the first blow strikes.
+    const float closing = opponent.stateID() == MoveStateID ? glm::length(opponent.moveHandler->velocity) : 0;
+    if (!isFlying && Distance(hero) < ComboRange + closing * LeadSeconds) return Combo(hero);
     if (isOpen && !ReadyGreatMove().empty()) return {.tapped = ReadyGreatMove()};
     if (hero.KI() > SpareKi && isOpen) return {.tapped = isFlying ? Teleport : Ki};
     if (hero.KI() < hero.MaxKI() && Distance(hero) > DashRange && isOpen) return {.held = Charge};

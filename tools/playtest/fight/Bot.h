@@ -36,7 +36,7 @@ private:
 
     // The opponent's state in each of the last frames.
     std::array<StateID, ReactionFrames> memory_{};
-    int frame_ = 0;
+    int frame_ = 0, lastTap_ = 0;
 };
 
 }  // namespace gm::playtest
