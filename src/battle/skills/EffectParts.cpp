@@ -31,6 +31,12 @@ private:
     float speed = 0;
 };
 
+// Keeps a part of an effect standing up, however the effect is aimed.
+class Upright : public Component {
+private:
+    void LateUpdate() override { node->rotation -= AngleOf(node->LocalToWorld().x); }
+};
+
 // A sound that belongs to an effect rather than to a fighter: it plays whenever the effect appears.
 class EffectSound : public AudioSource {
 private:
@@ -41,6 +47,7 @@ private:
 
 GM_COMPONENT(AutoDestroyFX);
 GM_COMPONENT(AutoMoveFX);
+GM_COMPONENT(Upright);
 GM_COMPONENT(EffectSound);
 
 }  // namespace gm

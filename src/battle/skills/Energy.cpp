@@ -16,6 +16,8 @@ namespace {
 constexpr float ShadowHue = 255, WarmRimTurn = 20, CoolRimTurn = 34, BodyTurn = 7, CoreTurn = 22;
 constexpr float WarmestLight = 56, CoolestLight = 180;
 constexpr float PulsesPerSecond = 9;
+// Layers of every size draw from the same texture, and so stay in one batch.
+constexpr float FullDetail = 1;
 
 float HueOf(Color c) { return Degrees(std::atan2(std::sqrt(3.f) * (c.g - c.b), 2 * c.r - c.g - c.b)); }
 
@@ -71,7 +73,7 @@ void Energy::Draw(Painter& painter, const Affine& toScreen, float opacity) {
         const Affine layer =
             Affine::Of({0, 0}, 0, node->size * layers_[i] * throb) * Affine::Of({0, 0}, spin_ * age_ + twist_ * i);
         painter.Draw(picture, toScreen * layer, {-picture.Pivot(), 1.f - picture.Pivot()},
-                     {colors[i].WithAlpha(opacity)});
+                     {.color = colors[i].WithAlpha(opacity), .detail = FullDetail});
     }
 }
 
