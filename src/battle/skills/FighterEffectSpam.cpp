@@ -30,6 +30,7 @@ void FighterEffectSpam::Describe(Fields& f) {
     f("smokeFXPrefab", smokeFXPrefab);
     f("groundSmash", groundSmash);
     f("blockFxPrefab", blockFxPrefab);
+    f("teleportFxPrefab", teleportFxPrefab);
     f("effectScaleSize", effectScaleSize);
 }
 
@@ -38,8 +39,9 @@ void FighterEffectSpam::Init() {
     _trans = &node->Child(0);
     _spriteTrans = _trans->Find("SPRITE");
     effectPool = Pool::Named(InGameManager::EffectPoolName);
-    for (const auto* item : {&auraPrefab, &tranformAuraPrefab, &chargeKiGround1Prefab, &chargeKiGround2Prefab,
-                             &jumpFXPrefab, &smokeFXPrefab, &moveFXPrefab, &groundSmash, &blockFxPrefab})
+    for (const auto* item :
+         {&auraPrefab, &tranformAuraPrefab, &chargeKiGround1Prefab, &chargeKiGround2Prefab, &jumpFXPrefab,
+          &smokeFXPrefab, &moveFXPrefab, &groundSmash, &blockFxPrefab, &teleportFxPrefab})
         AddNewPrefab(item->prefab, 1);
 }
 
@@ -49,7 +51,7 @@ void FighterEffectSpam::AddNewPrefab(const Template& prefab, int preloadAmount, 
 
 Node* FighterEffectSpam::SpawnPrefab(const Template& prefab, Vec2 position, float rotation) {
     Node* instance = prefab ? effectPool->Spawn(prefab, position, rotation) : nullptr;
-    if (instance) EnergyTint::Apply(*instance, KiColor());
+    if (instance) EnergyTint::Apply(*instance, ElementColor());
     return instance;
 }
 
@@ -105,8 +107,10 @@ void FighterEffectSpam::SpawnSmokeFX() { SpawnAtOffset(smokeFXPrefab); }
 
 void FighterEffectSpam::SpawnGroundSmashFX() { SpawnAtOffset(groundSmash); }
 
+void FighterEffectSpam::SpawnTeleportFX() { SpawnAtOffset(teleportFxPrefab); }
+
 void FighterEffectSpam::SpawnBlockFX(Vec2 position) {
-    SpawnPrefab(blockFxPrefab.prefab, position, fighter_->Flip() ? 180 : 0);
+    SpawnPrefab(blockFxPrefab.prefab, position, AngleOf(fighter_->Position() - position));
 }
 
 // A fighter that leaves a survival chain takes its auras along.
@@ -134,13 +138,13 @@ void FighterEffectSpam::DropAuras() {
 Node* FighterEffectSpam::AttachCopy(const FighterEffectItem& item) {
     Node* copy = item.prefab.Instantiate(_trans.Get());
     if (!copy) return nullptr;
-    EnergyTint::Apply(*copy, KiColor());
+    EnergyTint::Apply(*copy, ElementColor());
     copy->position = item.offset;
     copy->scale *= effectScaleSize;
     return copy;
 }
 
-Color FighterEffectSpam::KiColor() const { return fighter_->currentPowerData().kiColor; }
+Color FighterEffectSpam::ElementColor() const { return fighter_->currentPowerData().elementColor; }
 
 GM_COMPONENT(FighterEffectSpam);
 

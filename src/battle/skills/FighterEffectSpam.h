@@ -19,7 +19,7 @@ struct FighterEffectItem {
 };
 
 // A fighter's effect spawner. Every effect and skill comes from the battle's shared pool through it, in the colour of
-// the fighter's KI.
+// the fighter's element.
 class FighterEffectSpam : public Component {
 public:
     void Describe(Fields& f) override;
@@ -46,6 +46,8 @@ public:
     void SpawnMoveFX(bool isFlip);
     void SpawnSmokeFX();
     void SpawnGroundSmashFX();
+    void SpawnTeleportFX();
+    // Where this fighter's blow was guarded.
     void SpawnBlockFX(Vec2 position);
 
 private:
@@ -56,10 +58,10 @@ private:
     void HoldAura(const FighterEffectItem& aura, Color color);
     void DropAuras();
     Node* AttachCopy(const FighterEffectItem& item);
-    Color KiColor() const;
+    Color ElementColor() const;
 
     FighterEffectItem auraPrefab, chargeKiGround1Prefab, chargeKiGround2Prefab, tranformAuraPrefab, superAuraFx;
-    FighterEffectItem jumpFXPrefab, moveFXPrefab, smokeFXPrefab, groundSmash, blockFxPrefab;
+    FighterEffectItem jumpFXPrefab, moveFXPrefab, smokeFXPrefab, groundSmash, blockFxPrefab, teleportFxPrefab;
     Vec2 effectScaleSize{1, 1};
 
     Ref<BaseCharacter> fighter_;

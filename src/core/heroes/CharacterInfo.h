@@ -20,6 +20,8 @@ struct CharacterInfo {
     float coolDownZobri = 5, coolDownUltra = 10;
     Vec2 moveSpd{0, 0};
     Color kiColor, ghostColor;
+    // Of its skills and sparks: the KI colour as the data gives it, which for a hero the battle replaces by the rank's.
+    Color elementColor;
     std::string animIdle = "idle_3_1";
     NormalMoveData normalMoveData;
     UltimateMoveData ultimateMoveData;

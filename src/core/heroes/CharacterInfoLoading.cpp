@@ -120,6 +120,7 @@ void CharacterInfo::Describe(Fields& f) {
     f("coolDownUltra", coolDownUltra);
     f("moveSpd", moveSpd);
     f("kiColor", kiColor);
+    f("kiColor", elementColor);
     // The afterimages have the colour of the KI unless they are given another.
     f("kiColor", ghostColor);
     f("ghostColor", ghostColor);

@@ -53,7 +53,7 @@ Document::Definition Document::FindOwn(std::string_view kind, std::string_view n
 Document::Definition Document::Find(std::string_view kind, std::string_view name) const {
     Definition found = FindOwn(kind, name);
     for (const std::string& path : libraries_)
-        if (const Document* library = found.element ? nullptr : Load(path)) found = library->FindOwn(kind, name);
+        if (const Document* library = found.element ? nullptr : Load(path)) found = library->Find(kind, name);
     for (const Document* library : Kit())
         if (!found.element) found = library->FindOwn(kind, name);
     return found;

@@ -5,6 +5,7 @@
 #include "battle/fighters/FighterMoveController2D.h"
 #include "battle/fighters/states/Friction.h"
 #include "battle/skills/CameraFxHandle.h"
+#include "battle/skills/FighterEffectSpam.h"
 #include "core/heroes/SoundData.h"
 
 namespace gm {
@@ -68,6 +69,7 @@ void DashState::EnterState() {
     isAtk = false;
     _runStateTime = 0;
     _parent.PlaySound(SoundIndex::TELEPORT);
+    _parent.effectSpam->SpawnTeleportFX();
     _parent.SetKI(_parent.KI() - stateData->kiCost);
 }
 
@@ -80,6 +82,7 @@ void DashState::Reappear() {
     const Vec2 target = _parent._oppenent->Position();
     const Vec2 offset = _parent.moveHandler->CalDashPosition(target);
     _parent.moveHandler->PlaceAt(target + offset);
+    _parent.effectSpam->SpawnTeleportFX();
     _parent.UpdateFacingEnemy();
     _parent.PlayAnimation(TeleportBlow(offset));
     isAtk = true;
