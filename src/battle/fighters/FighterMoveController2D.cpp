@@ -62,10 +62,11 @@ Rect FighterMoveController2D::MapBounds() const {
     return {{mapInfo->left, mapInfo->ground}, {mapInfo->right, mapInfo->sky}};
 }
 
+// The view reaches a little past the map, where a fighter would bounce in place and lie half out of sight.
 Rect FighterMoveController2D::FightSpace() const {
     const CameraFxHandle& camera = CameraFxHandle::I();
     if (camera.skipUseFightSpace) return MapBounds();
-    return {{camera.left(), mapInfo->ground}, {camera.right(), camera.top()}};
+    return MapBounds().Intersection({{camera.left(), mapInfo->ground}, {camera.right(), camera.top()}});
 }
 
 Vec2 FighterMoveController2D::Clamped(Vec2 delta) const {

@@ -173,6 +173,19 @@ TEST_F(Melee, AHardHitOpensTheVictimToATeleportUntilItLands) {
     EXPECT_FALSE(Foe().dashState->CanEnterState());
 }
 
+TEST_F(Melee, AHardHitBouncesItsVictimOffTheWall) {
+    Begin();
+    for (const float x : {240, 243, 246}) {
+        Hero().node->position.x = x - 30;
+        Foe().node->position.x = x;
+        Run(2);
+        Foe().OnGetHit(HitOf(Hero(), ATK_COMBO_4), {0, 0});
+        EXPECT_TRUE(RunUntil([] { return Foe().moveHandler->hitWall(); }, 0.3));
+        Run(0.5);
+        EXPECT_LT(Foe().Position().x, 260);
+    }
+}
+
 TEST_F(Melee, MovesStopAtTheViewTheMapAndTheOpponent) {
     Begin(60);
     FighterMoveController2D& mover = *Hero().moveHandler;

@@ -2,6 +2,7 @@
 
 #include "battle/fighters/AnimationIndex.h"
 #include "battle/fighters/BaseCharacter.h"
+#include "battle/fighters/FighterAnimator.h"
 #include "battle/fighters/FighterMoveController2D.h"
 #include "battle/fighters/states/Friction.h"
 #include "core/heroes/HitData.h"
@@ -34,8 +35,8 @@ void HitNormalState::ReloadState(const ReloadStateParam&) { Flinch(); }
 
 void HitNormalState::Flinch() {
     _parent.ForceFacingEnemy();
-    if (hitData->hitDirection == HitDirection::Vertical) _parent.PlayAnimation(AnimationIndex::HIT_NORMAL_0);
-    if (hitData->hitDirection == HitDirection::Horizontal) _parent.PlayAnimation(AnimationIndex::HIT_NORMAL_1);
+    if (hitData->hitDirection == HitDirection::Vertical) _parent.animator->PlayAny(AnimationIndex::HIT_NORMAL_0);
+    if (hitData->hitDirection == HitDirection::Horizontal) _parent.animator->PlayAny(AnimationIndex::HIT_NORMAL_1);
     BeginKnockBack();
 }
 
@@ -57,7 +58,7 @@ void HitHardState::ReloadState(const ReloadStateParam&) {
 
 void HitHardState::FlyOff() {
     _parent.ForceFacingEnemy();
-    _parent.PlayAnimation(AnimationIndex::HIT_HARD);
+    _parent.animator->PlayAny(AnimationIndex::HIT_HARD);
     _parent.RunGhost();
     BeginKnockBack();
 }
