@@ -59,10 +59,10 @@ Vec2 FighterMoveController2D::CalDashPosition(Vec2 opPos) const {
 }
 
 Rect FighterMoveController2D::MapBounds() const {
-    return {{mapInfo->left, mapInfo->ground}, {mapInfo->right, mapInfo->sky}};
+    return Rect{{mapInfo->left, mapInfo->ground}, {mapInfo->right, mapInfo->sky}}.Grown({-mapInfo->wallInset, 0});
 }
 
-// The view reaches a little past the map, where a fighter would bounce in place and lie half out of sight.
+// The view reaches past the walls, where a thrown fighter would bounce back and forth on the spot.
 Rect FighterMoveController2D::FightSpace() const {
     const CameraFxHandle& camera = CameraFxHandle::I();
     if (camera.skipUseFightSpace) return MapBounds();

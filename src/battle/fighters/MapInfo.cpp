@@ -16,6 +16,7 @@ void MapInfo::Describe(Fields& f) {
     f("right", right);
     f("sky", sky);
     f("ground", ground);
+    f("wallInset", wallInset);
     f("p1SpawmPoint", p1SpawmPoint);
     f("p2SpawmPoint", p2SpawmPoint);
 }
