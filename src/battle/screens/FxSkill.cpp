@@ -5,7 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/data/Fields.h"
+#include "engine/text/StringExtensions.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace gm {
 
@@ -19,6 +21,7 @@ public:
         f("imgBG", imgBG);
         f("sprites_bg", sprites_bg);
         f("imgFighter", imgFighter);
+        f("txtFighter", txtFighter);
         if (sprites_bg.size() != 2) f.Fail("sprites_bg needs the player's sky and the opponent's");
     }
 
@@ -26,14 +29,17 @@ public:
         skeletonAnimation->Play(isPlayer ? anim : anim_boss);
         Log::Debug("isplayer: {}", isPlayer);
         imgBG->SetPicture(sprites_bg.at(isPlayer ? 0 : 1));
-        imgFighter->SetPicture(isPlayer ? ConfigDataManager::Hero(MatchState::player()).getSprite(true)
-                                        : ConfigDataManager::Fighter(MatchState::Current().npc).image);
+        const HeroDataRecord& hero = ConfigDataManager::Hero(MatchState::player());
+        const ConfigFighterRecord& opponent = ConfigDataManager::Fighter(MatchState::Current().npc);
+        imgFighter->SetPicture(isPlayer ? hero.getSprite(true) : opponent.image);
+        txtFighter->SetText(StringExtensions::ToUpper(isPlayer ? hero.name : opponent.name_show));
     }
 
 private:
     Ref<Animator> skeletonAnimation;
     std::string anim, anim_boss;
     Ref<Image> imgBG, imgFighter;
+    Ref<Text> txtFighter;
     std::vector<Picture> sprites_bg;
 };
 

@@ -13,6 +13,9 @@ class InGameGUI : public SingletonMono<InGameGUI> {
 public:
     Ref<Hub> p1Hub, p2Hub;
     Ref<Node> menuBtn, pushBtn;
+    // Offers that may come before the win and the lose popup. Each opens as its node is activated,
+    // and deactivates the node when it is over.
+    Ref<Node> objLuckyCard, objFreeSpin;
     // The knocked-out fighter lies on the ground.
     bool startShowDeadOne = false;
 
@@ -54,9 +57,6 @@ private:
     Ref<Animator> skePlay;
     Ref<Node> winImg, loseImg, tfControl;
     std::vector<Ref<Node>> tfControlLeft, tfControlRight, tfAllUI;
-    // Offers that may come before the win and the lose popup. Each opens as its node is activated,
-    // and deactivates the node when it is over.
-    Ref<Node> objLuckyCard, objFreeSpin;
 };
 
 }  // namespace gm

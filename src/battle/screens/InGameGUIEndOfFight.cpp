@@ -67,6 +67,7 @@ Routine InGameGUI::ShowCampaignResult(bool isPlayerWin) {
     const bool hard = GameManager::dif() != 0;
     DataManager::I().UpdateDailyMission(hard ? TypeMission::STORY_MODE_HARD : TypeMission::STORY_MODE_NORMAL, 1);
     HideAll();
+    OnHideUI();
 
     const Ref<Node> offer = isPlayerWin ? objLuckyCard : objFreeSpin;
     const bool earned = isPlayerWin ? EarnsLuckyCard() : EarnsFreeSpin();

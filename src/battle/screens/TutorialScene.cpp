@@ -1,6 +1,7 @@
 #include "battle/screens/TutorialScene.h"
 
 #include "battle/fighters/InGameManager.h"
+#include "battle/fighters/ai/AIControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "engine/data/Fields.h"
 #include "engine/services/Platform.h"
@@ -21,12 +22,6 @@ constexpr float ChargeSeconds = 1, GreatMoveSeconds = 2;
 PlayerControl& Player() { return *InGameManager::I().Player(); }
 NpcControl& Opponent() { return *InGameManager::I().NPC(); }
 InputManager& Commands() { return Player().inputCtr; }
-
-bool IsAttacking(const BaseCharacter& fighter) {
-    using enum StateID;
-    constexpr StateID attacks[] = {AtkComboStateID, SuperMoveStateID, NormalMoveStateID, UltimateMoveStateID};
-    return std::ranges::count(attacks, fighter.stateID()) > 0;
-}
 
 }  // namespace
 
@@ -115,12 +110,15 @@ Routine TutorialScene::TeachAttack() {
     LockUIObj(objATK);
 }
 
-// The opponent is let loose for exactly one attack. Reeling from the last lesson, or flying closer, is not yet one.
+// The opponent is let loose for one combo. Left to choose, it might charge, or smash through the guard being taught.
 Routine TutorialScene::TeachGuard() {
     BeginLesson(objBlock, *tfBlock);
     while (Player().stateID() != StateID::BlockStateID) co_await NextFrame{};
     Opponent().SetTraining(false);
-    while (!IsAttacking(Opponent())) co_await NextFrame{};
+    while (Opponent().stateID() != StateID::AtkComboStateID) {
+        Opponent().aiControl->ChangeTask(TaskIndex::WantToAtk);
+        co_await NextFrame{};
+    }
     Opponent().SetTraining(true);
     while (Opponent().stateID() != StateID::IdleStateID) co_await NextFrame{};
     LockUIObj(objBlock);

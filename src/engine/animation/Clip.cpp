@@ -35,6 +35,9 @@ Vec2 Curve::At(float time) const {
 void Clip::Track::Describe(Fields& f) {
     if (f.Has("node")) {
         f("node", nodes);
+        // Being moved by a clip does not make a node one of its fields.
+        for (const Ref<Node> target : nodes)
+            if (target->boundAs == "node") target->boundAs.clear();
     } else {
         nodes = {f.OwnNode()};
     }

@@ -42,6 +42,7 @@ public:
     // Asked at every guarded hit.
     void BlockStateThinking();
 
+    void ChangeTask(TaskIndex task) { currentTask = task; }
     // Drops the task and goes to idle.
     void EndCurrentTask() { ForceChangeTask(TaskIndex::None); }
     // Drops the task and leaves the state alone.
@@ -72,7 +73,6 @@ private:
     bool ReactToAlerts();
     void Guard(float seconds);
 
-    void ChangeTask(TaskIndex task) { currentTask = task; }
     void ForceChangeTask(TaskIndex task);
     void ForceExecuteState(BasicState& state);
     void ExecuteState(BasicState& state, float delay);
