@@ -21,6 +21,7 @@ public:
         currentSpeed = moveSpeed;
         oppSpeed = 0;
         endPoint->position = restingEnd_;
+        endPoint->SetActive(true);
         currentDistance = Length();
         FitCollider();
     }
@@ -51,8 +52,9 @@ private:
 
     void Move() {
         currentDistance += Time::Delta() * (currentSpeed - oppSpeed) * GrowthPerSpeed;
+        // In a clash the burst takes the place of the head.
+        endPoint->SetActive(oppSpeed == 0);
         oppSpeed = 0;
-        // The collider leads the head a little, so that an opposing skill meets it before the beam meets a fighter.
         const float reach = moveSpeed > 0 ? currentDistance - 1 : currentDistance;
         if (!hitStopMove || !hits.HasLanded()) endPoint->SetWorldPosition(startPoint->WorldPosition() + Aim() * reach);
         FitCollider();
