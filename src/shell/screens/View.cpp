@@ -23,7 +23,9 @@ void View::Describe(Fields& f) {
     f.Handler("OnShowCoinPacks", this, &View::OnShowCoinPacks);
 }
 
-void View::Setup(const ViewParams*) {
+void View::Setup(const ViewParams*) { ShowSaleBadges(); }
+
+void View::ShowSaleBadges() {
     for (const Ref<Node> badge : objX2) badge->SetActive(CurrentUser::main()->_X2SuperSaleSchedule.IsCounDown());
 }
 

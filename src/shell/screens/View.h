@@ -32,6 +32,9 @@ public:
     void OnShowGemPacks();
     void OnShowCoinPacks();
 
+protected:
+    void ShowSaleBadges();
+
 private:
     std::vector<Ref<Node>> objX2;
 };
