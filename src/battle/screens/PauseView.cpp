@@ -29,8 +29,8 @@ public:
     }
 
     void OnResume() {
-        Time::SetScale(1);
         ClickThen([] {
+            Time::SetScale(1);
             InGameManager::I().OnResume();
             ViewManager::BackEmptyWithView(ViewIndex::EmptyView);
         });
@@ -40,10 +40,8 @@ public:
         ClickThen([] { ViewManager::SwitchView(ViewIndex::HelpView); });
     }
 
-    void OnExit() {
-        Time::SetScale(1);
-        ClickThen(LeaveFight);
-    }
+    // The fight stays frozen until its scene unloads: a blow still in flight must not open the revive offer.
+    void OnExit() { ClickThen(LeaveFight); }
 
 private:
     void Update() override {
