@@ -19,6 +19,8 @@ namespace gm {
 namespace {
 
 constexpr float KiPerLandedBlow = 5;
+// The hits of a beam follow each other faster than their sparks fade.
+constexpr int PreloadedSparks = 4;
 constexpr Vec2 SpriteScale{15, 15};
 
 }  // namespace
@@ -68,7 +70,7 @@ void BaseCharacter::LoadStateData() {
     for (auto* state :
          {&dashState, &superMoveState, &counterState, &normalMoveState, &ultimateMoveState, &ultraMoveState})
         (*state)->LoadData();
-    for (const HitData& hit : currentPowerData().hitDataList) effectSpam->AddNewPrefab(hit.hitFx, 1);
+    for (const HitData& hit : currentPowerData().hitDataList) effectSpam->AddNewPrefab(hit.hitFx, PreloadedSparks);
 }
 
 const CharacterInfo& BaseCharacter::currentPowerData() const { return levelPowerInfo[currentPowerLevel]; }
