@@ -5,6 +5,7 @@
 #include "core/heroes/HitData.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Pool.h"
 
 namespace gm {
 namespace {
@@ -12,6 +13,10 @@ namespace {
 constexpr float CloseUpSize = 100, SlowMotion = 0.3f;
 
 }  // namespace
+
+void BaseSkill::Preload(const Template& prefab, int count) {
+    if (Pool* pool = Pool::Named(InGameManager::EffectPoolName); pool && prefab) pool->Preload(prefab, count);
+}
 
 void BaseSkill::StartSkill(BaseCharacter& launcher) {
     owner = &launcher;

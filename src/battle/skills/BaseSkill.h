@@ -28,6 +28,9 @@ public:
     virtual Vec2 Head() const { return node->position; }
 
 protected:
+    // Makes what the skill will spawn ahead of the fight, as the skill itself was.
+    static void Preload(const Template& prefab, int count = 1);
+
     // The owner's record. A missing one is logged, and its hits are then skipped.
     const HitData* OwnerHit(HitDataIndexName index) const;
     // False once the owner or its opponent has left the battle.

@@ -21,6 +21,12 @@ void ClashingUltra::Describe(Fields& f) {
     f("clashFx", clashFx);
 }
 
+void ClashingUltra::Created() {
+    Preload(beamFx);
+    Preload(strikeFx);
+    Preload(clashFx, 2);
+}
+
 void ClashingUltra::StartSkill(BaseCharacter& launcher) {
     BaseSkill::StartSkill(launcher);
     BeginSlowMotion();

@@ -16,6 +16,8 @@ public:
     bool CanHitOppenent() const override;
 
 protected:
+    void Created() override;
+
     // How far it reaches.
     float height = 0;
     float moveSpeed = 1;

@@ -39,6 +39,7 @@ private:
     void Created() override {
         boxCollider2D = node->Get<BoxCollider>();
         restingEnd_ = endPoint->position;
+        Preload(fadeFx);
     }
 
     void Update() override {

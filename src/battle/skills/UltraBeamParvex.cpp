@@ -29,6 +29,7 @@ private:
     static constexpr float ColliderWidth = 15;
 
     void Created() override {
+        ClashingUltra::Created();
         tfEnd->position = tfStart->position + Vec2(0, height);
         if (auto* box = node->Get<BoxCollider>()) {
             box->size = {ColliderWidth, height};

@@ -90,6 +90,8 @@ public:
 private:
     static constexpr float UnitPushDivisor = 100;
 
+    void Created() override { Preload(unit, static_cast<int>(tfUnits.size())); }
+
     const HitData* ShareOf(const HitData* whole) {
         if (!whole || tfUnits.empty()) return nullptr;
         hitUnit = *whole;
