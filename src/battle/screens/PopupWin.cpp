@@ -1,0 +1,227 @@
+#include "battle/fighters/InGameManager.h"
+#include "battle/screens/CampaignWin.h"
+#include "battle/screens/FightResultPopup.h"
+#include "battle/screens/StarBar.h"
+#include "battle/screens/WinRewards.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "core/match/MatchState.h"
+#include "core/player/DataManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/data/Fields.h"
+#include "engine/scene/Screen.h"
+#include "engine/services/Platform.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/params/BoosterDialogParams.h"
+#include "shell/guide/TutorialView1.h"
+#include "shell/screens/BackKey.h"
+#include "shell/services/AdsManager.h"
+#include "shell/widgets/HeroUIManager.h"
+
+namespace gm {
+namespace {
+
+constexpr float TabletPanelScale = 0.8f, TabletButtonScale = 0.9f;
+constexpr Vec2 TabletHandPosition{-289, -311};
+// A higher count means that the player has rated the game.
+constexpr int MostUnratedCount = 11;
+
+void Click() { AudioManager::I().PlaySound(MenuSoundIndex::CLICK); }
+
+// Closes a won campaign fight or the tutorial: stars and rewards, the multiplier video, the hero card, the star bar,
+// and then the ways on. Every battle gets a new one.
+class PopupWin : public FightResultPopup {
+public:
+    void Describe(Fields& f) override {
+        FightResultPopup::Describe(f);
+        rewards_.Describe(f);
+        f("imgStarsWin", imgStarsWin);
+        f("objStarBursts", objStarBursts);
+        f("starBar", starBar);
+        f("heroUI", heroUI);
+        f("victoryPose", victoryPose);
+        f("objIconVideo", objIconVideo);
+        f("objUpgradeHeroNote", objUpgradeHeroNote);
+        f("tutorialGamePlay", tutorialGamePlay);
+        f("tfTablet", tfTablet);
+        f("tfButton", tfButton);
+        f("tfHand", tfHand);
+        anim = node->Get<Animator>();
+        f.Handler("OnCheer", this, &PopupWin::OnCheer);
+        f.Handler("OnStarLanded", this, &PopupWin::OnStarLanded);
+        f.Handler("OnX2", this, &PopupWin::OnX2);
+        f.Handler("OnNoThank", this, &PopupWin::CheckFreeCard);
+        f.Handler("OnEventUpStarReward", this, &PopupWin::OnEventUpStarReward);
+        f.Handler("OnNext", this, &PopupWin::OnNext);
+        f.Handler("OnReplay", this, &PopupWin::OnReplay);
+        f.Handler("OnHome", this, &PopupWin::OnHome);
+        f.Handler("OnUpgrade", this, &PopupWin::OnUpgrade);
+    }
+
+    void Show() override {
+        Open(MenuSoundIndex::POPUP_WIN);
+        if (ThisPlatform::IsTablet()) FitTablet();
+        isTutorial_ = TutorialState::isTutorial;
+        win_.dif = MatchState::dif();
+        if (!isTutorial_) RecordWin();
+        JudgeStars();
+        objIconVideo->SetActive(NeedsVideo());
+        heroUI->OnShow(MatchState::player());
+        starBar->ShowStarReward();
+        rewards_.Open(win_, isTutorial_);
+        anim->Play("Reward");
+    }
+
+    void OnX2() {
+        if (!NeedsVideo()) return Multiply();
+        AdsManager::I().ShowRewardBasedVideo("X2_Win", WhileAlive(this, [this](bool watched) {
+                                                 if (watched) Multiply();
+                                             }));
+    }
+
+    void OnNext() {
+        Click();
+        if (isTutorial_) return LeaveTo(ViewIndex::MenuView);
+        BoosterDialogParams params(BoosterDialogParams::EType::NEXT);
+        params.isBackToWorldMap = win_.EndsChapter();
+        DialogManager::Show(DialogIndex::BoosterDialog, params);
+    }
+
+    void OnReplay() {
+        if (isTutorial_) return OnNext();
+        Click();
+        // The booster dialog must already see the level as completed, to promise what a replay really pays.
+        Claim();
+        OpenBoostersForReplay(win_.level, win_.chapter);
+    }
+
+    void OnHome() {
+        Click();
+        LeaveAfterInterstitialTo(ViewIndex::MenuView);
+        tutorialGamePlay->Advance();
+    }
+
+    void OnUpgrade() {
+        Click();
+        LeaveAfterInterstitialTo(ViewIndex::ShopView);
+    }
+
+private:
+    // The back key closes dialogs and moves the overlay on, but does not leave the popup.
+    void Update() override { BackKey::ReachesScreen(tutorialGamePlay.Get()); }
+    void Disabled() override { Claim(); }
+
+    void FitTablet() {
+        tfTablet->scale = Vec2(TabletPanelScale);
+        tfButton->scale = Vec2(TabletButtonScale);
+        tfHand->position = TabletHandPosition;
+    }
+
+    void RecordWin() {
+        win_.level = CampaignSelection::LevelSelected;
+        win_.chapter = CampaignSelection::MapSelected;
+        const int overallLevel = MatchState::GetLevelCurrent(win_.level, win_.chapter);
+        AnalyticsManager::instance().hero_profile(MatchState::player(), overallLevel);
+        AnalyticsManager::instance().winrate(overallLevel, "win");
+        win_.Advance();
+        isUnclaimed_ = true;
+    }
+
+    void JudgeStars() {
+        const InGameManager& battle = InGameManager::I();
+        const float seconds = isTutorial_ ? 0 : battle.fightTime;
+        win_.isStars = CampaignWin::JudgeStars(seconds, battle.Player()->HP(), battle.Player()->MaxHP());
+        for (size_t i = 0; i < imgStarsWin.size(); ++i)
+            imgStarsWin[i]->material = win_.isStars.at(i) ? Material::Normal : Material::Grey;
+    }
+
+    void OnCheer() { heroUI->skeleton->Play(victoryPose, false); }
+
+    void OnStarLanded(int star) {
+        if (!win_.isStars.at(star)) return;
+        objStarBursts.at(star)->SetActive(true);
+        AudioManager::I().PlaySound(StarBar::SoundOf(star));
+    }
+
+    bool NeedsVideo() const { return !isTutorial_ || !AnalyticsManager::instance().remote.isTutorial_SkipAd(); }
+
+    void Multiply() {
+        if (isOfferAnswered_) return;
+        rewards_.Multiply();
+        CheckFreeCard();
+    }
+
+    void CheckFreeCard() {
+        if (std::exchange(isOfferAnswered_, true)) return;
+        Start(RevealHeroCard());
+    }
+
+    Routine RevealHeroCard() {
+        anim->Play("Answered");
+        const Ref<BaseDialog> card = rewards_.OpenHeroCard();
+        while (card && card->isShow) co_await NextFrame{};
+        if (card) rewards_.ShowHero();
+        objUpgradeHeroNote->SetActive(CanImproveAnyHero());
+        anim->Play("ShowStarReward");
+    }
+
+    void OnEventUpStarReward() { Start(IEUpStarReward()); }
+
+    Routine IEUpStarReward() {
+        for (int star = 0; star < std::ssize(imgStarsWin); ++star) {
+            if (win_.IsNewStar(star)) {
+                Routine flight = starBar->FlyStar(imgStarsWin[star]->node->WorldPosition());
+                co_await flight;
+            }
+            Routine chest = starBar->OpenChestIfFull();
+            co_await chest;
+        }
+        End();
+    }
+
+    void End() {
+        CountResult();
+        anim->Play("End");
+        if (isTutorial_) {
+            StoredInt{tutorialGamePlay->viewname}.Set(1);
+            tutorialGamePlay->OnShow();
+        }
+        if (isShowRate()) {
+            DialogManager::Show(DialogIndex::RatingDialog);
+        } else {
+            OfferSalePackIfDue();
+        }
+    }
+
+    // The game asks for a rating after the first two bosses of a chapter.
+    bool isShowRate() const {
+        return !isTutorial_ && DataManager::I().saveData.ratingCounter <= MostUnratedCount &&
+               (win_.level == 4 || win_.level == 9);
+    }
+
+    void Claim() {
+        if (!std::exchange(isUnclaimed_, false)) return;
+        win_.Store();
+        Platform::I().Prefs().Flush();
+    }
+
+    Ref<Animator> anim;
+    std::vector<Ref<Image>> imgStarsWin;
+    std::vector<Ref<Node>> objStarBursts;
+    Ref<StarBar> starBar;
+    Ref<HeroUIManager> heroUI;
+    std::string victoryPose;
+    Ref<Node> objIconVideo, objUpgradeHeroNote, tfTablet, tfButton, tfHand;
+    Ref<TutorialView1> tutorialGamePlay;
+    CampaignWin win_;
+    WinRewards rewards_;
+    bool isTutorial_ = false, isUnclaimed_ = false, isOfferAnswered_ = false;
+};
+
+GM_COMPONENT(PopupWin);
+
+}  // namespace
+}  // namespace gm

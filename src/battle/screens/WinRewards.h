@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace gm {
+
+class BaseDialog;
+class Image;
+class Text;
+struct CampaignWin;
+
+// The coins, gems and hero fragments of a win, as a member of the win popup: it shows them and pays them.
+class WinRewards {
+public:
+    void Describe(Fields& f);
+
+    // Settles the rewards, and pays the coins and gems at once.
+    void Open(const CampaignWin& win, bool isTutorial);
+    // Pays what the video adds.
+    void Multiply();
+    // The dialog whose card pays the fragments; null when there are none.
+    BaseDialog* OpenHeroCard() const;
+    // Puts the hero's portrait in place of the face-down card.
+    void ShowHero() const;
+
+private:
+    // Win popups opened since the game started, or since the last multiplier was paid.
+    static inline int countWin = 0;
+
+    void SettleTutorial();
+    void SettleLevel(const CampaignWin& win);
+    void Pay(int times) const;
+    void ShowReward() const;
+
+    bool isFirstWin = false;
+    int coinReward = 0, gemReward = 0, valueHero = 0;
+    int idHero = -1;
+    Ref<Text> txtCoinReward, txtGemReward, txtValueHero, txtNext;
+    Ref<Node> objGemReward, objHeroReward, objHeroCardBack;
+    Ref<Image> imgHero, imgHeroCard;
+    // The icons fly from the first two to the last two.
+    Ref<Node> imgCoin, imgGem, imgCoinBalance, imgGemBalance;
+};
+
+}  // namespace gm
