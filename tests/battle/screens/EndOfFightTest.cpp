@@ -1,0 +1,183 @@
+#include "battle/screens/InGameGUI.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
+#include "engine/services/sandbox/Sandboxes.h"
+#include "engine/ui/Button.h"
+#include "shell/GameManager.h"
+#include "shell/guide/TutorialView1.h"
+#include "shell/screens/ViewManager.h"
+#include "support/BattleFixture.h"
+
+namespace gm {
+namespace {
+
+class EndOfFight : public BattleFixture {
+protected:
+    static int Mission(TypeMission mission) { return Data().GetDailyMission(mission).number; }
+    static Node& Part(std::string_view name) { return *World::Root().FindDeepChild(name); }
+    static void Tap(std::string_view name) { Part(name).Get<Button>()->PointerUp(true); }
+
+    static std::string OpenPopup() {
+        const ResultPopup* popup = World::FindFirst<ResultPopup>();
+        return popup ? popup->node->name : "";
+    }
+
+    static void PressBack() {
+        for (const bool down : {true, false}) Input::PushKey(Input::BackKey, down);
+        RunFrames(10);
+    }
+
+    // Ends a new fight, and says whether it led to an offer, for which a bare node stands in.
+    static bool EndsInOffer(bool isWin, uint64_t seed = 1) {
+        Begin();
+        // An opponent who thinks would use up the draws.
+        Foe().SetTraining(true);
+        InGameGUI& hud = InGameGUI::I();
+        hud.objLuckyCard = hud.objFreeSpin = &Node::Create("offer");
+        Part("offer").SetActive(false);
+        hud.ActEndFight(isWin);
+        Run(5.9);
+        Random::Seed(seed);
+        Run(0.3);
+        return Part("offer").IsActive();
+    }
+
+    // A seed whose first two draws lie above the odds, or not.
+    static uint64_t SeedFor(bool firstAbove, bool secondAbove) {
+        for (uint64_t seed = 1;; ++seed) {
+            RandomStream draws(seed);
+            if ((draws.Value() > 0.7f) == firstAbove && (draws.Value() > 0.7f) == secondAbove) return seed;
+        }
+    }
+
+    static void FallAgain() {
+        Prefs().SetInt("revive.tut", 1);
+        Begin();
+        Hero().SetHP(0);
+        RunFrames();
+    }
+};
+
+TEST_F(EndOfFight, OnlyTheFirstClearOfABossEarnsLuckyCardsAndThePopupWaitsForThem) {
+    CampaignSelection::LevelSelected = 3;
+    EXPECT_FALSE(EndsInOffer(true));
+
+    CampaignSelection::LevelSelected = 4;
+    ASSERT_TRUE(EndsInOffer(true));
+    PressBack();
+    EXPECT_FALSE(Battle().pause);
+    EXPECT_EQ(OpenPopup(), "");
+    Part("offer").SetActive(false);
+    RunFrames();
+    EXPECT_EQ(OpenPopup(), "PopupWin");
+
+    CampaignSelection::LevelSelected = 4;
+    Data().SetCompletedLevel(4, 0, 0);
+    EXPECT_FALSE(EndsInOffer(true));
+}
+
+TEST_F(EndOfFight, AFreeSpinTakesTwoLuckyDrawsAndASpinLeftToday) {
+    Prefs().SetInt("remaining.freespin", 4);
+    EXPECT_TRUE(EndsInOffer(false, SeedFor(true, true)));
+    EXPECT_FALSE(EndsInOffer(false, SeedFor(true, false)));
+    EXPECT_FALSE(EndsInOffer(false, SeedFor(false, true)));
+    Prefs().SetInt("remaining.freespin", 5);
+    EXPECT_FALSE(EndsInOffer(false, SeedFor(true, true)));
+    EXPECT_EQ(OpenPopup(), "PopupLose");
+}
+
+TEST_F(EndOfFight, CountsTheMissionOfItsDifficultyOnce) {
+    Match().SetDif(1);
+    EndsInOffer(false);
+    Run(10);
+    EXPECT_EQ(Mission(TypeMission::STORY_MODE_HARD), 1);
+    EXPECT_EQ(Mission(TypeMission::STORY_MODE_NORMAL), 0);
+}
+
+TEST_F(EndOfFight, ATournamentFightMovesTheBracketAndLeavingOneLosesIt) {
+    Match().gameMode = GameMode::TOURNAMENT;
+    Data().ResetTournamentData();
+    EndsInOffer(true);
+    EXPECT_EQ(Data().tournamentData.ERoundCurrent(), ETounamentRound::Round_1_8);
+    EXPECT_EQ(GameManager::I().defaultViewIndex, ViewIndex::TournamentView);
+    EXPECT_EQ(OpenPopup(), "");
+    Run(5);
+
+    Begin();
+    InGameGUI::I().OnPause();
+    RunFrames(10);
+    Tap("btnExit");
+    EXPECT_EQ(Data().tournamentData.ERoundCurrent(), ETounamentRound::Lose);
+    EXPECT_EQ(Mission(TypeMission::TOURNAMENT), 1);
+    EXPECT_EQ(Time::Scale(), 0);
+    Run(5);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(EndOfFight, EachWayToReviveTakesItsOwnPrice) {
+    struct {
+        const char* button;
+        int gems, stored, gemsLeft, storedLeft;
+        bool revives;
+    } cases[] = {{"btnReviveGem", 99, 0, 99, 0, false},
+                 {"btnReviveGem", 100, 0, 0, 0, true},
+                 {"btnFreeRevival", 100, 2, 100, 1, true},
+                 {"btnRevive", 100, 0, 100, 0, true}};
+    Platform::I().Sandbox().ads.policy = SandboxAds::Policy::Reward;
+    for (const auto& [button, gems, stored, gemsLeft, storedLeft, revives] : cases) {
+        Data().saveData.diamond = gems;
+        Data().saveData.freeRevival = stored;
+        FallAgain();
+        ASSERT_TRUE(Part(button).IsActiveInHierarchy());
+        EXPECT_NE(Part("btnReviveGem").IsActive(), Part("btnFreeRevival").IsActive());
+        Tap(button);
+        Run(1);
+        EXPECT_EQ(Hero().HP() > 0, revives) << button;
+        EXPECT_EQ(Time::Scale(), revives ? 1 : 0);
+        EXPECT_EQ(std::pair(Data().diamond(), Data().freeRevival()), std::pair(gemsLeft, storedLeft));
+    }
+    EXPECT_EQ(Mission(TypeMission::REVIVE), 3);
+}
+
+TEST_F(EndOfFight, TheOfferRunsOutAfterTenSecondsThatAVideoDoesNotUseUp) {
+    FallAgain();
+    Run(5);
+    SandboxAds& ads = Platform::I().Sandbox().ads;
+    ads.policy = SandboxAds::Policy::Ask;
+    Tap("btnRevive");
+    Run(2);
+    ads.Finish(false);
+    Run(4.8);
+    EXPECT_EQ(OpenPopup(), "PopupRevive");
+    Run(1);
+    EXPECT_EQ(OpenPopup(), "");
+    EXPECT_EQ(Time::Scale(), 1);
+    Run(10);
+    EXPECT_EQ(Mission(TypeMission::STORY_MODE_NORMAL), 1);
+}
+
+TEST_F(EndOfFight, TheSixthResultOffersASaleUnlessTheFirstUpgradeIsBeingPointedOut) {
+    const auto lose = [] {
+        Load();
+        ViewManager::I().ShowLose();
+        return World::FindFirst<TutorialView1>() != nullptr;
+    };
+    Prefs().SetInt("popupwin.counter", 4);
+    EXPECT_FALSE(lose());
+    EXPECT_EQ(Prefs().GetInt("popupwin.counter"), 5);
+
+    const CostUpgrade& price = ConfigDataManager::Prices().GetCostUpgrade(0);
+    Data().saveData.krell = price.GetCoin().value;
+    Data().AddFragment(0, price.GetFragment().value, "");
+    EXPECT_TRUE(lose());
+    EXPECT_FALSE(Part("noteUpgrade").IsActive()) << "the hint needs more than the bare price";
+    Run(1);
+    EXPECT_EQ(Prefs().GetInt("popupwin.counter"), 6);
+
+    EXPECT_FALSE(lose());
+    EXPECT_EQ(Prefs().GetInt("popupwin.counter"), 0);
+}
+
+}  // namespace
+}  // namespace gm
