@@ -43,7 +43,10 @@ void SelectLevelGroup::Started() {
 }
 
 void SelectLevelGroup::PlaceMarker() {
-    objFxTarget->position = levelNodes.at(ChapterProgress::NextLevel(mapId, MatchState::dif()))->node->position;
+    const Node& next = *levelNodes.at(ChapterProgress::NextLevel(mapId, MatchState::dif()))->node;
+    objFxTarget->position = next.position;
+    // The pin stands on its top edge, and so clears a boss's portrait.
+    objFxTarget->size = next.size;
     objFxTarget->SetActive(true);
     imgMarkerHero->SetPicture(ConfigDataManager::Hero(MatchState::player()).getSprite2());
 }
