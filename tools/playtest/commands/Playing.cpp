@@ -7,11 +7,19 @@
 #include "playtest/Game.h"
 #include "playtest/Interface.h"
 #include "playtest/Registry.h"
+#include "shell/guide/TutorialView1.h"
 
 namespace gm::playtest {
 namespace {
 
 bool IsInReach(const PointerTarget* button) { return ObstacleTo(*button).empty(); }
+
+// A lesson lifts the first of a row of buttons over its dark layer, which comes last in the tree.
+bool IsLifted(const PointerTarget* button) {
+    for (const Node* above = button->node; above; above = above->Parent())
+        if (above->Get<TutorialView1>() || above->boundAs == "objTutorial") return true;
+    return false;
+}
 
 // A screen and the dialog over it may use the same name, so the buttons that are counted are those
 // which share a canvas with one that is in reach.
@@ -19,6 +27,7 @@ PointerTarget& Choose(const std::string& name, std::optional<int> index) {
     std::vector<PointerTarget*> named = VisibleButtons();
     std::erase_if(named, [&](const auto* button) { return std::ranges::count(NamesOf(*button), name) == 0; });
     if (named.empty()) Fail("there is no button {}", name);
+    std::ranges::stable_partition(named, IsLifted);
     if (const auto inReach = std::ranges::find_if(named, IsInReach); inReach != named.end()) {
         if (!index) return **inReach;
         const Canvas* canvas = (*inReach)->node->GetInParent<Canvas>();

@@ -1,0 +1,274 @@
+#include <gmock/gmock.h>
+
+#include "core/match/Selection.h"
+#include "core/player/StoredInt.h"
+#include "engine/services/Platform.h"
+#include "engine/services/sandbox/Sandboxes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/params/ClaimParams.h"
+#include "shell/dialogs/params/HeroParams.h"
+#include "shell/dialogs/params/MessageParams.h"
+#include "shell/dialogs/params/RewardParams.h"
+#include "store/boosters/Boosters.h"
+#include "support/ShellFixture.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+using enum CardData::ItemType;
+
+// Long enough for any card to turn, and for coins to land.
+constexpr double Moment = 2.2;
+
+class DialogTest : public ShellFixture {
+protected:
+    static DialogIndex Top() {
+        return DialogManager::IsAnyShown() ? DialogManager::CurrentDialog()->dialogID : DialogIndex::None;
+    }
+    static Node& Part(std::string_view name) { return *DialogManager::CurrentDialog()->node->FindDeepChild(name); }
+    static bool Shows(std::string_view name) { return Part(name).IsActiveInHierarchy(); }
+    static std::string Reads(std::string_view name) { return Part(name).Get<Text>()->PlainText(); }
+
+    static void Tap(std::string_view name) {
+        ASSERT_TRUE(Shows(name)) << name;
+        Part(name).Get<Button>()->TapAction()();
+    }
+
+    static void WatchVideo(std::string_view button, bool toTheEnd = true) {
+        Platform::I().Sandbox().ads.policy = toTheEnd ? SandboxAds::Policy::Reward : SandboxAds::Policy::Skip;
+        Tap(button);
+        Run(0.3);
+    }
+
+    static void CoverAndUncover() {
+        DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams("above"));
+        DialogManager::Hide();
+    }
+};
+
+class CardReveal : public DialogTest {
+protected:
+    static void Open() {
+        RewardParams chest;
+        chest.listData = {{0, 700, COIN}, {0, 9, GEM}, {0, 1, EPIC_KEY}, {0, 2, COMMON_KEY}, {4, 3, STONE}, {9, 5}};
+        DialogManager::Show(DialogIndex::PopupShowReward, chest);
+    }
+
+    static std::vector<int> Holdings() {
+        return {Data().krell(),     Data().diamond(),   Data().epickey(),
+                Data().commonkey(), Data().GetStone(4), Data().GetFragment(9)};
+    }
+
+    static void TurnAllCards() {
+        for (int card = 1; card < 6; ++card) {
+            Run(Moment);
+            Tap("btnNextCard");
+        }
+        Run(Moment);
+    }
+};
+
+TEST_F(CardReveal, GrantsEachCardAsItTurnsAndNothingAgainWhenUncovered) {
+    Open();
+    Tap("btnNextCard");
+    EXPECT_EQ(Reads("txtItemsRemaining"), "5");
+    EXPECT_THAT(Holdings(), ElementsAre(0, 0, 0, 0, 0, 0));
+    Run(Moment);
+    CoverAndUncover();
+    Run(Moment);
+    EXPECT_THAT(Holdings(), ElementsAre(700, 0, 0, 0, 0, 0));
+
+    TurnAllCards();
+    EXPECT_FALSE(Shows("btnNextCard"));
+    Run(Moment);
+    Tap("btnNoThanks");
+    Tap("btnClose");
+    EXPECT_THAT(Holdings(), ElementsAre(700, 9, 1, 2, 3, 5));
+}
+
+TEST_F(CardReveal, GrantsTheRestOnceWhenClosedEarlyOrQuit) {
+    Open();
+    Run(Moment);
+    Tap("btnNextCard");
+    DialogManager::Hide();
+    EXPECT_THAT(Holdings(), ElementsAre(700, 9, 1, 2, 3, 5));
+
+    Open();
+    Run(Moment);
+    Restart();
+    EXPECT_THAT(Holdings(), ElementsAre(1400, 18, 2, 4, 6, 10));
+}
+
+TEST_F(CardReveal, AddsOneCardForAVideoWatchedToTheEnd) {
+    Open();
+    TurnAllCards();
+    WatchVideo("btnVideoAds", false);
+    EXPECT_TRUE(Shows("btnNoThanks"));
+    WatchVideo("btnVideoAds");
+    Run(Moment);
+    EXPECT_THAT(Data().GetFragment(0), testing::AnyOf(2, 3));
+    EXPECT_FALSE(Shows("btnVideoAds") || Shows("btnNoThanks"));
+    Tap("btnNextCard");
+    EXPECT_TRUE(Shows("objAllReward"));
+}
+
+TEST_F(CardReveal, DoesNotOpenWithoutCards) {
+    EXPECT_EQ(DialogManager::Show(DialogIndex::PopupShowReward, RewardParams()), nullptr);
+    EXPECT_EQ(DialogManager::Show(DialogIndex::PopupShowCardHero), nullptr);
+    EXPECT_EQ(Top(), DialogIndex::None);
+}
+
+using HeroCard = DialogTest;
+
+TEST_F(HeroCard, StaysUntilTurnedAndDoublesForAVideo) {
+    Data().AddFragment(1, 5, "test");
+    DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(1, 3, true));
+    Tap("btnClose");
+    Run(Moment);
+    CoverAndUncover();
+    Run(Moment);
+    EXPECT_EQ(Reads("txtPogress"), "8/10");
+    EXPECT_FALSE(Shows("objArrow"));
+
+    WatchVideo("btnVideoX2");
+    EXPECT_EQ(Reads("txtAddValue"), "x6");
+    EXPECT_EQ(Reads("txtPogress"), "11/10");
+    EXPECT_TRUE(Shows("objArrow"));
+    Tap("btnClose");
+    EXPECT_EQ(Top(), DialogIndex::None);
+    EXPECT_EQ(Data().GetFragment(1), 11);
+}
+
+TEST_F(HeroCard, IsGrantedThoughClosedOrQuitBeforeItTurns) {
+    DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(1, 3));
+    DialogManager::Hide();
+    EXPECT_EQ(Data().GetFragment(1), 3);
+    DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(1, 4));
+    Restart();
+    EXPECT_EQ(Data().GetFragment(1), 7);
+}
+
+class RewardClaim : public DialogTest {
+protected:
+    static void Open(const ClaimParams& reward) { DialogManager::Show(DialogIndex::BuyKrellDialog, reward); }
+};
+
+TEST_F(RewardClaim, GrantsEveryKindOncePerOpening) {
+    const auto claim = [](const ClaimParams& reward) {
+        Open(reward);
+        CoverAndUncover();
+        Run(Moment);
+        Tap("btnExit");
+    };
+    claim(BuyKrellDialogParams(500, "test"));
+    claim(GemDialogParams(7, "test"));
+    claim(EpicKeyDialogParams(1, "test"));
+    claim(CommonKeyDialogParams(2, "test"));
+    claim(StoneDialogParams(4, 3, "test"));
+    claim(HeroFragmentDialogParams(6, 2, "test"));
+    DialogManager::Show(DialogIndex::BuyKrellDialog);
+    EXPECT_THAT((std::vector{Data().krell(), Data().diamond(), Data().epickey(), Data().commonkey(), Data().GetStone(3),
+                             Data().GetFragment(2)}),
+                ElementsAre(500, 7, 1, 2, 4, 6));
+}
+
+TEST_F(RewardClaim, TriplesAfterFiveOffersPassedUp) {
+    for (int passed = 0; passed < 5; ++passed) {
+        Open(CommonKeyDialogParams(1, "test"));
+        EXPECT_EQ(Reads("txtX2"), "X2");
+        DialogManager::Hide();
+    }
+    Open(EpicKeyDialogParams(2, "test"));
+    EXPECT_EQ(Reads("txtX2"), "X3");
+    EXPECT_FALSE(Shows("btnExit"));
+    WatchVideo("btnVideo", false);
+    EXPECT_TRUE(Shows("btnExit"));
+    WatchVideo("btnVideo");
+    EXPECT_EQ(Reads("txtValue"), "x6");
+    EXPECT_EQ(Data().epickey(), 6);
+    Tap("btnClaim");
+
+    Open(CommonKeyDialogParams(1, "test"));
+    EXPECT_EQ(Reads("txtX2"), "X2");
+}
+
+TEST_F(RewardClaim, OffersSevenVideosADay) {
+    StoredInt{"remaining.x2"}.Set(6);
+    Open(BuyKrellDialogParams(500, "test", true));
+    WatchVideo("btnVideo");
+    Run(Moment);
+    EXPECT_EQ(Data().krell(), 1000);
+    EXPECT_EQ(Reads("txtRemaining"), "7/7");
+    Tap("btnClaim");
+
+    Open(GemDialogParams(5, "test"));
+    EXPECT_FALSE(Shows("btnVideo") || Shows("objRemaining"));
+    EXPECT_TRUE(Shows("btnClaim"));
+}
+
+using Boosters = DialogTest;
+
+TEST_F(Boosters, AFightCostsItsEnergyOrOpensTheRefill) {
+    const struct {
+        GameMode mode;
+        int dif, cost;
+    } cases[] = {{GameMode::VERSUS, 0, 5}, {GameMode::VERSUS, 1, 6}, {GameMode::TOURNAMENT, 1, 10}};
+    CampaignSelection::MapSelected = CampaignSelection::LevelSelected = 0;
+    for (const auto [mode, dif, cost] : cases) {
+        Match().gameMode = mode;
+        Match().SetDif(dif);
+        LifeSystemTask::SetLifeCurrent(cost - 1);
+        DialogManager::Show(DialogIndex::BoosterDialog);
+        Tap("btnNext");
+        EXPECT_EQ(Top(), DialogIndex::PopupLife);
+        DialogManager::Hide();
+
+        LifeSystemTask::SetLifeCurrent(cost);
+        Tap("btnNext");
+        EXPECT_EQ(Top(), DialogIndex::None);
+        EXPECT_EQ(LifeSystemTask::LifeCurrent(), 0);
+    }
+}
+
+TEST_F(Boosters, ChargeThePriceOnTheirLabel) {
+    DataManager::SetMapCurrent(3);
+    Data().AddDiamond(79, "test");
+    DialogManager::Show(DialogIndex::BuyBoosterDialog, BuyBoosterParams(BoosterType::HP));
+    EXPECT_EQ(Reads("txtCostGem"), "80");
+    WatchVideo("btnVideo", false);
+    Tap("btnGem");
+    EXPECT_EQ(Top(), DialogIndex::MessageWithOptionDialog);
+    EXPECT_FALSE(Match().BoostHp);
+    DialogManager::Hide();
+
+    Data().AddDiamond(1, "test");
+    Tap("btnGem");
+    EXPECT_EQ(Top(), DialogIndex::BoosterDialog);
+    EXPECT_EQ(Data().diamond(), 0);
+    EXPECT_TRUE(Match().BoostHp && !Match().BoostPower && !Match().BoostKi);
+}
+
+using EnergyRefill = DialogTest;
+
+TEST_F(EnergyRefill, SellsThirtyForFiftyGemsOrAVideo) {
+    Data().AddDiamond(50, "test");
+    User().lifeSystem.AddLife(-140);
+    DialogManager::Show(DialogIndex::PopupLife);
+    Run(3);
+    EXPECT_THAT(Reads("txtDesc"), testing::HasSubstr("00:02:5"));
+    Tap("btnGem");
+    EXPECT_EQ(Data().diamond(), 0);
+
+    DialogManager::Show(DialogIndex::PopupLife);
+    WatchVideo("btnFree", false);
+    EXPECT_EQ(LifeSystemTask::LifeCurrent(), 40);
+    WatchVideo("btnFree");
+    EXPECT_EQ(LifeSystemTask::LifeCurrent(), 70);
+    EXPECT_EQ(Top(), DialogIndex::None);
+}
+
+}  // namespace
+}  // namespace gm
