@@ -39,6 +39,7 @@ public:
         FightResultPopup::Describe(f);
         rewards_.Describe(f);
         f("imgStarsWin", imgStarsWin);
+        f("missedStarTint", missedStarTint);
         f("objStarBursts", objStarBursts);
         f("starBar", starBar);
         f("heroUI", heroUI);
@@ -134,8 +135,11 @@ private:
         const InGameManager& battle = InGameManager::I();
         const float seconds = isTutorial_ ? 0 : battle.fightTime;
         win_.isStars = CampaignWin::JudgeStars(seconds, battle.Player()->HP(), battle.Player()->MaxHP());
-        for (size_t i = 0; i < imgStarsWin.size(); ++i)
-            imgStarsWin[i]->material = win_.isStars.at(i) ? Material::Normal : Material::Grey;
+        for (size_t i = 0; i < imgStarsWin.size(); ++i) {
+            if (win_.isStars.at(i)) continue;
+            imgStarsWin[i]->material = Material::Grey;
+            imgStarsWin[i]->SetColor(missedStarTint);
+        }
     }
 
     void OnCheer() { heroUI->skeleton->Play(victoryPose, false); }
@@ -211,6 +215,7 @@ private:
     Ref<Animator> anim;
     std::vector<Ref<Image>> imgStarsWin;
     std::vector<Ref<Node>> objStarBursts;
+    Color missedStarTint{};
     Ref<StarBar> starBar;
     Ref<HeroUIManager> heroUI;
     std::string victoryPose;
