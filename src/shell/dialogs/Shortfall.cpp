@@ -8,12 +8,12 @@
 
 namespace gm {
 
-void ShowShortfall(CurrencyType currency) {
+void ShowShortfall(CurrencyType currency, std::string_view option) {
     const bool gems = currency == CurrencyType::GEM;
     const PopupIapParams store(gems ? PopupIapParams::TypePopup::GEMS : PopupIapParams::TypePopup::COINS);
     const MessageWithOptionDialogParams message(
-        Localization::Format("Heroes.NotiValue", Localization::Get(gems ? "Heroes.Gem" : "Heroes.Coin")), "OK",
-        [store] { DialogManager::Show(DialogIndex::PopupIAP, store); });
+        Localization::Format("Heroes.NotiValue", Localization::Get(gems ? "Heroes.Gem" : "Heroes.Coin")),
+        std::string(option), [store] { DialogManager::Show(DialogIndex::PopupIAP, store); });
     DialogManager::Show(DialogIndex::MessageWithOptionDialog, message);
 }
 
