@@ -12,6 +12,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/params/HeroParams.h"
+#include "shell/dialogs/params/StoreParams.h"
 #include "shell/services/AdsManager.h"
 #include "shell/widgets/CardHero.h"
 
@@ -44,6 +45,7 @@ private:
     void OnComplete(std::string_view clip);
     void GrantUnrevealedCard();
     void SetConverting(bool converting);
+    void OnShowChest() { DialogManager::Show(DialogIndex::PopupIAP, PopupIapParams(PopupIapParams::TypePopup::CHEST)); }
     void OnBack() { Close(); }
 
     std::vector<Ref<Toggle>> toggles;
@@ -82,6 +84,7 @@ void PopupConvert::Describe(Fields& f) {
     f.Handler("OnSelectCard", this, &PopupConvert::OnSelectCard);
     f.Handler("OnConvertGold", this, &PopupConvert::OnConvertGold);
     f.Handler("OnConvertVideo", this, &PopupConvert::OnConvertVideo);
+    f.Handler("OnShowChest", this, &PopupConvert::OnShowChest);
     f.Handler("OnBack", this, &PopupConvert::OnBack);
 }
 

@@ -9,7 +9,7 @@
 
 namespace gm {
 
-Color PriceColor(bool affordable) { return affordable ? Color{} : Color{1, 0, 0}; }
+Color PriceColor(bool affordable) { return affordable ? Color{} : Color::Hex(0xff5a50); }
 
 bool CanAfford(CurrencyType currency, int price) {
     if (currency == CurrencyType::KRELLE) return DataManager::I().krell() >= price;

@@ -1,0 +1,119 @@
+#include "campaign/heroes/HeroPurchases.h"
+#include "campaign/heroes/Refusals.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/params/HeroParams.h"
+#include "shell/screens/ViewManager.h"
+#include "support/ShellFixture.h"
+
+namespace gm {
+namespace {
+
+class Roster : public ShellFixture {
+protected:
+    static Node& OpenRoster() {
+        ViewManager::SwitchView(ViewIndex::ShopView);
+        Run(0.5);
+        return *ViewManager::I().CurrentView()->node;
+    }
+
+    static Cost& NextLevelPrice() { return const_cast<Cost&>(ConfigDataManager::Prices().GetCostUpgrade(0).cost[0]); }
+
+    static void StartConversion() {
+        Data().AddKrell(3000, "test");
+        Data().AddFragment(0, 5, "test");
+        DialogManager::Show(DialogIndex::PopupConvert)
+            ->node->FindDeepChild("btnConvertGold")
+            ->Get<Button>()
+            ->PointerUp(true);
+    }
+
+    static int FragmentsOfTheOthers() {
+        int total = 0;
+        for (int hero = 1; hero < ConfigDataManager::HeroCount(); ++hero) total += DataManager::GetFragment(hero);
+        return total;
+    }
+};
+
+TEST_F(Roster, AGateReadsAsChapterAndLevel) {
+    const std::pair<int, std::string_view> cases[] = {{0, "1.1"}, {20, "2.7"}, {27, "2.14"}, {28, "3.1"}};
+    for (const auto& [totalLevel, text] : cases) EXPECT_EQ(GateText(totalLevel), text);
+}
+
+TEST_F(Roster, ALevelUpPriceInGemsIsColouredByGemsAndPaidInGems) {
+    NextLevelPrice() = {0, 50, CurrencyType::GEM};
+    const Text& price = *OpenRoster().FindDeepChild("txtCostUpgrade")->Get<Text>();
+    Data().AddKrell(1000, "test");
+    EXPECT_EQ(price.color, PriceColor(false));
+    Data().SpendKrell(1000, "test");
+    Data().AddDiamond(50, "test");
+    EXPECT_EQ(price.color, PriceColor(true));
+
+    Data().AddFragment(0, 1, "test");
+    EXPECT_TRUE(TryLevelUp(0, {}));
+    EXPECT_EQ(Data().diamond(), 0);
+}
+
+TEST_F(Roster, ALevelUpWaitsForTheCampaignToReachItsGate) {
+    NextLevelPrice() = {5, 0, CurrencyType::KRELLE};
+    Data().AddFragment(0, 1, "test");
+    for (const int level : {4, 5}) {
+        DataManager::SetLevelCurrent(level);
+        EXPECT_EQ(TryLevelUp(0, {}), level == 5);
+        EXPECT_EQ(DataManager::GetFragment(0), level == 5 ? 0 : 1);
+    }
+}
+
+TEST_F(Roster, AnUnlockByFragmentsTakesExactlyItsPrice) {
+    const Cost& price = ConfigDataManager::Prices().GetFragmentUnlock(1);
+    DataManager::SetLevelCurrent(price.LevelRequire);
+    Data().AddFragment(1, price.value, "test");
+    EXPECT_TRUE(TryPayUnlock(1, CurrencyType::FRAGMENT));
+    EXPECT_EQ(DataManager::GetFragment(1), 0);
+}
+
+TEST_F(Roster, AFullyGrownHeroIsOfferedNothingAndPaysForNoFurtherRank) {
+    Node& roster = OpenRoster();
+    Data().AddDiamond(1000, "test");
+    for (int hero = ConfigDataManager::HeroCount() - 1; hero >= 0; --hero) {
+        const HeroDataRecord& record = ConfigDataManager::Hero(hero);
+        record.setUnlocked();
+        while (record.isShowRankup()) record.OnUpRank();
+        while (record.isShowUpgrade()) record.AddLevel();
+        roster.GetInChildren<SnapList>()->JumpTo(hero);
+        EXPECT_FALSE(roster.FindDeepChild("btnUpgrade")->IsActive());
+        EXPECT_FALSE(roster.FindDeepChild("btnRankup")->IsActive());
+    }
+
+    Data().EarnStone(ConfigDataManager::Hero(0).IDStoneRequire(), 50, "test");
+    for (Button* button :
+         DialogManager::Show(DialogIndex::PopupRankup, PopupRankupParams(0))->node->AllInChildren<Button>())
+        if (button->TapAction().Calls("OnRankup")) button->PointerUp(true);
+    EXPECT_EQ(DialogManager::CurrentDialog()->dialogID, DialogIndex::MessageDialog);
+    EXPECT_EQ(Data().diamond(), 1000);
+}
+
+TEST_F(Roster, APaidConversionIsGrantedOnceHoweverEarlyItsDialogsClose) {
+    int expected = 0;
+    for (const double seconds : {0.1, 1.3, 2.0, 6.0}) {
+        StartConversion();
+        Run(seconds);
+        while (DialogManager::IsAnyShown()) DialogManager::Hide();
+        Run(3);
+        EXPECT_EQ(FragmentsOfTheOthers(), expected += 3) << seconds;
+        EXPECT_EQ(DataManager::GetFragment(0), 0);
+    }
+}
+
+TEST_F(Roster, APaidConversionSurvivesQuittingDuringItsAnimation) {
+    StartConversion();
+    Run(0.5);
+    Restart();
+    EXPECT_EQ(FragmentsOfTheOthers(), 3);
+    EXPECT_EQ(Data().krell(), 0);
+}
+
+}  // namespace
+}  // namespace gm
