@@ -67,6 +67,8 @@ void AddFolder(const std::string& bakedFolder);
 
 // Frees the textures that the next frame does not draw. Handles stay good.
 void UnloadUnused();
+// For use behind a cover. While on, each frame loads only a few textures and leaves out what must wait.
+void LoadGradually(bool on);
 
 }  // namespace Pictures
 }  // namespace gm

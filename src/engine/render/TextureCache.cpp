@@ -14,8 +14,10 @@ namespace {
 
 constexpr std::size_t BudgetBytes = 48 << 20;
 constexpr long MaxIdleFrames = 60 * 60;
+// About 20 ms of decoding. A larger page gets a frame to itself.
+constexpr float GradualPixelsPerFrame = 1.2e6f;
 
-bool unloadAsked = false;
+bool unloadAsked = false, gradual = false;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -55,9 +57,16 @@ void Retone(std::span<Pixel> pixels, TextureCache::Tone tone) {
 
 void Pictures::UnloadUnused() { unloadAsked = true; }
 
+void Pictures::LoadGradually(bool on) { gradual = on; }
+
 const Texture* TextureCache::Get(const Key& key) {
     auto found = entries_.find(key);
-    if (found == entries_.end()) found = entries_.emplace(key, Entry{Load(key)}).first;
+    if (found == entries_.end()) {
+        const float total = pixelsLoadedThisFrame_ + key.page->size.x * key.page->size.y;
+        if (gradual && pixelsLoadedThisFrame_ > 0 && total > GradualPixelsPerFrame) return nullptr;
+        pixelsLoadedThisFrame_ = total;
+        found = entries_.emplace(key, Entry{Load(key)}).first;
+    }
     Entry& entry = found->second;
     entry.lastDrawn = frame_;
     return entry.texture ? &*entry.texture : nullptr;
@@ -66,6 +75,7 @@ const Texture* TextureCache::Get(const Key& key) {
 void TextureCache::EndFrame() {
     const long oldestKept = std::exchange(unloadAsked, false) ? frame_ : frame_ - MaxIdleFrames;
     std::erase_if(entries_, [&](const auto& item) { return item.second.lastDrawn < oldestKept; });
+    pixelsLoadedThisFrame_ = 0;
     ++frame_;
 }
 

@@ -27,7 +27,7 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // Null when the page cannot be read. Good until the end of the frame.
+    // Null when the page cannot be read, or has to wait its turn. Good until the end of the frame.
     const Texture* Get(const Key& key);
     void EndFrame();
     std::size_t Bytes() const;
@@ -44,6 +44,7 @@ private:
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
     long frame_ = 0;
+    float pixelsLoadedThisFrame_ = 0;
 };
 
 }  // namespace gm

@@ -65,6 +65,11 @@ void SceneCurtain::Localize() { textLoading->SetText(Localization::Get("Other.Lo
 
 void LoadBattle::EnterBattle(Callback callback) { CloseAndLoad(SceneIndex::Battle, std::move(callback)); }
 
+// A screen's pictures take several frames' time to load, which would make the fade stutter.
+void LoadUIView::Enabled() { Pictures::LoadGradually(true); }
+
+void LoadUIView::Disabled() { Pictures::LoadGradually(false); }
+
 void GlobalGUI::Describe(Fields& f) {
     f("loadBattle", loadBattle);
     f("loadMainMenu", loadMainMenu);

@@ -59,6 +59,10 @@ class LoadUIView : public Curtain {
 public:
     void StartoadView(Callback callback) { Close(std::move(callback)); }
     void EndLoadView(Callback callback = {}) { Open(std::move(callback)); }
+
+private:
+    void Enabled() override;
+    void Disabled() override;
 };
 
 // Holds the three curtains across scene loads.

@@ -87,7 +87,6 @@ Routine ViewManager::Walk() {
         co_await NextFrame{};
         currentView = nullptr;
         UIPooling::Despawn(*leaving->node);
-        Pictures::UnloadUnused();
         co_await NextFrame{};
     }
     const Ref<View> coming = LoadNextView();
@@ -96,6 +95,8 @@ Routine ViewManager::Walk() {
     coming->viewID = currentViewIndex;
     coming->PreWalkIn();
     Place(*coming, OriginPos);
+    // Only now, so that the textures which both screens use are not loaded again.
+    Pictures::UnloadUnused();
     co_await Seconds{coming->WalkIn()};
     const Callback done = std::exchange(switchAction, {});
     coming->WalkedIn();

@@ -74,5 +74,14 @@ TEST_F(Drawing, UnloadingFreesOnlyWhatIsNoLongerDrawn) {
     EXPECT_TRUE(Shows({{{-10, 10}, 0x4c4c4c}}));
 }
 
+TEST_F(Drawing, GradualLoadingTakesOneLargePageAFrameUntilAllAreThere) {
+    Load(R"(<Image picture="map/0" /><Image picture="map/1" />)");
+    Pictures::LoadGradually(true);
+    const size_t first = Draw().TextureBytes();
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(Draw().TextureBytes(), 2 * first);
+    Pictures::LoadGradually(false);
+}
+
 }  // namespace
 }  // namespace gm
