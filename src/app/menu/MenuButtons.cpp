@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/Fields.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/SaleOffer.h"
 #include "shell/dialogs/params/StoreParams.h"
 #include "shell/guide/TutorialView1.h"
 #include "shell/screens/Navigation.h"
@@ -110,12 +111,6 @@ void MenuView::OnDailyLoginReward() {
                                         WhileAlive(this, [this](bool) { CheckDailyLogin(); }));
 }
 
-void MenuView::OnShowSale() {
-    switch (MatchState::RandomSalePack()) {
-        case 0: DialogManager::Show(DialogIndex::PopupRemoveAds); break;
-        case 1: DialogManager::Show(DialogIndex::PopupPackMoney); break;
-        default: DialogManager::Show(DialogIndex::PackCombo);
-    }
-}
+void MenuView::OnShowSale() { ShowSaleOffer(); }
 
 }  // namespace gm

@@ -5,6 +5,7 @@
 #include "core/match/MatchState.h"
 #include "core/player/CurrentUser.h"
 #include "core/player/DataManager.h"
+#include "core/player/EpicKeyGuide.h"
 #include "core/player/Offers.h"
 #include "core/timers/DateTimeHelper.h"
 #include "core/utility/SaveGameManager.h"
@@ -94,9 +95,9 @@ void MenuView::SetUpMissions() { dailyTaskPanelOpen = false; }
 
 // With the guided overlays that are due, or with the gift calendar.
 void MenuView::GreetPlayer() {
-    if (const StoredInt keyLesson{"epic_key_tutorial"}; keyLesson.IsOn()) {
+    if (EpicKeyGuide::Stage.Get() == EpicKeyGuide::DueInMenu) {
         tutorialKey->OnShow();
-        keyLesson.Set(2);
+        EpicKeyGuide::Stage.Set(EpicKeyGuide::DueInStore);
     }
     const bool canGrowHero = isTutorialShop();
     Log::Debug("isTutorialShop: {}", canGrowHero ? "True" : "False");

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/SaleOffer.h"
 #include "shell/dialogs/params/BoosterDialogParams.h"
 #include "shell/dialogs/params/StoreParams.h"
 #include "shell/services/AdsManager.h"
@@ -31,11 +32,6 @@ bool CanImprove(int hero) {
     const Cost& unlock = prices.GetFragmentUnlock(hero);
     return data.diamond() >= prices.GetGemUnlock(hero).value ||
            (fragments >= unlock.value && MatchState::GetTotalLevel() >= unlock.LevelRequire);
-}
-
-DialogIndex DialogOfSalePack(int pack) {
-    if (pack == 0) return DialogIndex::PopupRemoveAds;
-    return pack == 1 ? DialogIndex::PopupPackMoney : DialogIndex::PackCombo;
 }
 
 }  // namespace
@@ -80,7 +76,7 @@ void FightResultPopup::CountResult() { ResultsSinceOffer.Add(1); }
 void FightResultPopup::OfferSalePackIfDue() {
     if (ResultsSinceOffer.Get() <= AnalyticsManager::instance().remote.ShowPackInGame()) return;
     ResultsSinceOffer.Reset();
-    DialogManager::Show(DialogOfSalePack(MatchState::RandomSalePack()));
+    ShowSaleOffer();
 }
 
 void FightResultPopup::LeaveTo(ViewIndex view) {

@@ -1,6 +1,7 @@
 #include "core/player/DataManager.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/player/EpicKeyGuide.h"
 #include "core/player/StoredInt.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/base/Log.h"
@@ -70,6 +71,11 @@ void DataManager::Spend(int& balance, std::string_view item, int amount, std::st
 }
 
 int DataManager::GetStone(int id) const { return saveData.stones[IsStoneKind(id) ? id : 0]; }
+
+void DataManager::AddEpicKey(int key, std::string_view location) {
+    if (key > 0 && EpicKeyGuide::Stage.Get() == 0) EpicKeyGuide::Stage.Set(EpicKeyGuide::DueInMenu);
+    Earn(saveData.epickey, "epic_key", key, location);
+}
 
 void DataManager::EarnStone(int id, int value, std::string_view location) {
     int unknownKind = 0;

@@ -43,7 +43,8 @@ public:
     void SpendDiamond(int diamond, std::string_view location) { Spend(saveData.diamond, "gem", diamond, location); }
     void AddCommonKey(int key, std::string_view location) { Earn(saveData.commonkey, "common_key", key, location); }
     void SpendCommonKey(int key, std::string_view location) { Spend(saveData.commonkey, "common_key", key, location); }
-    void AddEpicKey(int key, std::string_view location) { Earn(saveData.epickey, "epic_key", key, location); }
+    // The first one makes the epic chest's guide due.
+    void AddEpicKey(int key, std::string_view location);
     void SpendEpicKey(int key, std::string_view location) { Spend(saveData.epickey, "epic_key", key, location); }
     void AddFreeRevival(int value, std::string_view location) {
         Earn(saveData.freeRevival, "freeRevival", value, location);

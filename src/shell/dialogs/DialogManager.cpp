@@ -17,10 +17,14 @@ void DialogManager::Describe(Fields& f) {
 }
 
 BaseDialog* DialogManager::_Show(DialogIndex dialogID, const DialogParams* params) {
-    Node* spawned = dialog_Pool->Spawn(TemplateNameOf(dialogID));
+    return Open(TemplateNameOf(dialogID), dialogID, params);
+}
+
+BaseDialog* DialogManager::Open(std::string_view templateName, DialogIndex dialogID, const DialogParams* params) {
+    Node* spawned = dialog_Pool->Spawn(templateName);
     BaseDialog* dialog = spawned ? spawned->Get<BaseDialog>() : nullptr;
     if (!dialog) {
-        Log::Error("View prefab not found {}", NameOf(dialogID));
+        Log::Error("View prefab not found {}", templateName);
         return nullptr;
     }
     dialog->dialogID = dialogID;

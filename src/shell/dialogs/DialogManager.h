@@ -23,6 +23,10 @@ public:
     // top.
     static BaseDialog* Show(DialogIndex dialogID) { return I()._Show(dialogID, nullptr); }
     static BaseDialog* Show(DialogIndex dialogID, const DialogParams& params) { return I()._Show(dialogID, &params); }
+    // For a dialog that has no index.
+    static BaseDialog* Show(std::string_view templateName) {
+        return I().Open(templateName, DialogIndex::None, nullptr);
+    }
     static void Hide() { Hide(CurrentDialog()); }
     static void Hide(BaseDialog* dialog) { HideAndRun(dialog, {}); }
     static void HideAndRun(BaseDialog* dialog, const Callback& callback);
@@ -46,6 +50,7 @@ private:
     friend class BaseDialog;
 
     BaseDialog* _Show(DialogIndex dialogID, const DialogParams* params);
+    BaseDialog* Open(std::string_view templateName, DialogIndex dialogID, const DialogParams* params);
     void Raise(BaseDialog& dialog);
     void Dismiss(BaseDialog& dialog);
 
