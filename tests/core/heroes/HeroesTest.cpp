@@ -57,13 +57,23 @@ TEST_F(Heroes, ALockedHeroShowsItsFirstRankWhateverIsStored) {
     EXPECT_EQ(hero.getSprite2(false), "locked");
 }
 
+TEST_F(Heroes, HPGrowsByATenthALevelAndThreeTenthsARank) {
+    struct {
+        int maxHP, level, rankUps, hp, nextRankHP;
+    } cases[] = {{333, 7, 2, 765, 865}, {1000, 10, 1, 2300, 2600}, {1000, 0, 0, 1000, 1300}, {999, 3, 4, 2496, 2796}};
+    for (auto [maxHP, level, rankUps, hp, nextRankHP] : cases) {
+        Store(level, rankUps);
+        const CharacterInfo fighter{.maxHP = maxHP};
+        EXPECT_EQ(fighter.getMaxHP(level), hp) << maxHP << " at " << level;
+        EXPECT_EQ(fighter.getMaxHP_NextRank(level), nextRankHP) << maxHP << " at " << level;
+    }
+}
+
 TEST_F(Heroes, StatsGrowWithLevelAndRank) {
     Store(7, 1);
-    EXPECT_EQ(info.getMaxHP(10), 2300);
     EXPECT_EQ(info.totalMoveSpeed(50), 750);
     EXPECT_EQ(HitData{.dame = 10}.getDamage_NextRank(5, 0), 21);
     Store(7, 2);
-    EXPECT_EQ(CharacterInfo{.maxHP = 333}.getMaxHP(7), 765);
     EXPECT_EQ(ConfigDataManager::Prices().GetTrueLevel(0), 7 + 10 * (static_cast<int>(hero.ranks[2]) - 1));
     Store(0, 3);
     hero.feature_atlevel = {{"", Option::Damge, 0.127f, false, 1}};
@@ -112,12 +122,18 @@ TEST_F(Heroes, TournamentOpponentsAreMeasuredAgainstThePlayer) {
     Match().gameMode = GameMode::TOURNAMENT;
     Match().playerMaxHP = 1234;
     struct {
-        int hp, damage, speed, ai;
-    } rounds[] = {{925, 37, 200, 2}, {1851, 62, 250, 4}, {2468, 100, 300, 9}, {3085, 125, 350, 9}, {1234, 50, 400, 0}};
-    for (auto [hp, damage, speed, ai] : rounds) {
+        int hp, damage, ki, speed, ai;
+    } rounds[] = {{925, 37, 150, 200, 2},
+                  {1851, 62, 200, 250, 4},
+                  {2468, 100, 250, 300, 9},
+                  {3085, 125, 300, 350, 9},
+                  {1234, 50, 350, 400, 0}};
+    for (auto [hp, damage, ki, speed, ai] : rounds) {
         EXPECT_EQ(info.getMaxHP_NPC(), hp);
         EXPECT_EQ(HitData{.dame = 50}.getDamage_NPC(), damage);
+        EXPECT_EQ(info.getMaxKI_NPC(), ki);
         EXPECT_EQ(info.getMoveSpeed_X_NPC(), speed);
+        EXPECT_EQ(info.getMoveSpeed_Y_NPC(), speed - 50);
         EXPECT_EQ(Match().GetEnemyAILevel(), ai);
         Data().OnWinTournament();
     }
