@@ -5,8 +5,11 @@
 namespace gm::Offers {
 
 void RefillBudgets() {
-    for (const StoredInt& budget : {RemoveAdsBudget, MoneyBudget, SuperSaleBudget, ComboBudget}) budget.Reset();
+    RemoveAdsBudget.Reset();
+    MoneyBudget.Reset();
     for (int chapter = 0; chapter < GameConfig::ChapterCount; ++chapter) ChapterBudget(chapter).Reset();
+    SuperSaleBudget.Reset();
+    ComboBudget.Reset();
 }
 
 }  // namespace gm::Offers

@@ -98,7 +98,7 @@ float LifeSystemTask::GetLifeProgression() const {
 
 float LifeSystemTask::GetUnlimitedHours() const {
     if (!TrueTime::IsKnown() || !unlimitedLivesEnd) return 0;
-    return static_cast<float>(*unlimitedLivesEnd - TrueTime::Now()) / TicksPerHour;
+    return static_cast<float>(static_cast<double>(*unlimitedLivesEnd - TrueTime::Now()) / TicksPerHour);
 }
 
 void LifeSystemTask::SetUnlimitedLives(int hours, int minutes) {

@@ -1,5 +1,6 @@
 #include "core/timers/ScheduledTask.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -11,7 +12,15 @@
 namespace gm {
 namespace {
 
-bool IsDate(auto ticks) { return ticks >= 0 && ticks <= LastDate; }
+bool IsDate(Ticks ticks) { return ticks >= 0 && ticks <= LastDate; }
+
+// The JSON reader yields whole numbers as integers and the rest as reals, which count down to a whole tick.
+std::optional<Ticks> TicksOf(const nlohmann::ordered_json& value) {
+    if (value.is_number_integer()) return value.get<Ticks>();
+    // Every tick count lies well within the reals that convert without overflow.
+    if (value.is_number_float() && std::abs(value.get<double>()) < 9e18) return static_cast<Ticks>(value.get<double>());
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -59,9 +68,9 @@ void ScheduledTask::Deserialize(const nlohmann::ordered_json& json) {
         const auto value = json.value(name, nlohmann::ordered_json());
         date.reset();
         if (value.is_null()) continue;
-        if (!value.is_number() || !IsDate(value.get<double>()))
-            throw std::invalid_argument(value.dump() + " is not a date");
-        date = value.get<Ticks>();
+        const auto ticks = TicksOf(value);
+        if (!ticks || !IsDate(*ticks)) throw std::invalid_argument(value.dump() + " is not a date");
+        date = ticks;
     }
 }
 

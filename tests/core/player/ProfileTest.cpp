@@ -83,8 +83,10 @@ TEST_F(Profile, ItsJsonFormTakesIntegersAndReals) {
     EXPECT_EQ(CurrentUser::DeserializeJSON(json)->Serialize(), User().Serialize());
     const auto withReal = CurrentUser::DeserializeJSON(Replaced(json, R"("unlimited":null)", R"("unlimited":12.9)"));
     EXPECT_EQ(withReal->lifeSystem.unlimitedLivesEnd, 12);
-    EXPECT_EQ(CurrentUser::DeserializeJSON(Replaced(json, R"("unlimited":null)", R"("unlimited":"x")")), nullptr);
-    EXPECT_EQ(Log::Errors().size(), 1u);
+    // A tick past the year 9999, which a real cannot tell from the last tick of it.
+    for (const char* wrong : {R"("unlimited":"x")", R"("unlimited":3155378976000000000.0)"})
+        EXPECT_EQ(CurrentUser::DeserializeJSON(Replaced(json, R"("unlimited":null)", wrong)), nullptr) << wrong;
+    EXPECT_EQ(Log::Errors().size(), 2u);
 }
 
 }  // namespace
