@@ -132,36 +132,48 @@ class Player:
         hero = HEROES[state["prefs"].get("player.current", 0)]
         return state["prefs"].get(hero["saveKey"] + "level", 1)
 
-    # Between fights: the hero shop's level-up while the coins last.
+    # Between fights: the hero shop's level-ups while the coins last, and a rank-up whenever one is paid for.
     def grow(self):
         if not self.upgrades:
             return
         self.to_menu()
         self.game("tap OnShop")
         self.game("until ShopView")
-        for _ in range(30):
-            before = self.game.state()["record"]["krell"]
-            if not self.game("tap btnUpgrade", must=False)["ok"]:
-                break
-            self.game("wait 2")
-            state = self.game.state()
-            if state["top"] != "ShopView":
-                self.game("back")
-                self.game("wait 0.5")
-                break
-            if state["record"]["krell"] == before:
+        for _ in range(60):
+            if not (self.spend("tap btnUpgrade") or self.rank_up()):
                 break
         self.game("tap btnBack", must=False)
         self.game("wait 1")
 
-    def to_menu(self):
-        for _ in range(10):
+    def spend(self, command):
+        """Presses a buying button; true if the record changed and the shop is back on top."""
+        before = self.game("get /record")["value"]
+        if not self.game(command, must=False)["ok"]:
+            return False
+        self.game("wait 2")
+        self.back_to("ShopView")
+        return self.game("get /record")["value"] != before
+
+    def rank_up(self):
+        if not self.game("tap btnRankup", must=False)["ok"]:
+            return False
+        self.game("wait 1")
+        if self.game("get /top")["value"] != "PopupRankup":
+            self.back_to("ShopView")
+            return False
+        return self.spend("tap OnRankup")
+
+    def back_to(self, screen):
+        for _ in range(6):
             state = self.game.state()
-            if state["top"] == "MenuView" and not state["overlay"]:
+            if state["top"] == screen and not state["overlay"]:
                 return
             self.game("back")
             self.game("wait 1")
-        raise Stuck("the menu cannot be reached")
+        raise Stuck(f"{screen} does not come back")
+
+    def to_menu(self):
+        self.back_to("MenuView")
 
 
 def first_launch(game):
