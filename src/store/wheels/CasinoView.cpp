@@ -172,6 +172,8 @@ void CasinoView::ShowVideoAvailability() {
     CurrentUser& user = *CurrentUser::main();
     const bool allUsed = VideoSpinsToday.Get() >= VideoSpinsPerDay;
     const bool waiting = allUsed || user._FreeSpinVideoSchedule.IsCounDown();
+    // The daily reset may come while the screen is open.
+    ShowVideoSpinsUsed();
     videoReaddy->SetActive(!waiting);
     videoNotReaddy->SetActive(waiting);
     if (waiting)
