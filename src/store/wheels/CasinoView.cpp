@@ -103,6 +103,7 @@ void CasinoView::Describe(Fields& f) {
     f("GemButton", GemButton);
     f("videoReaddy", videoReaddy);
     f("videoNotReaddy", videoNotReaddy);
+    f("winGlow", winGlow);
     f("txtTimeCountdown", txtTimeCountdown);
     f("txtRemaining", txtRemaining);
     f.Handler("FreeSpin", this, &CasinoView::FreeSpin);
@@ -122,6 +123,7 @@ void CasinoView::Enabled() {
 void CasinoView::Disabled() {
     prize_.Settle();
     isSpinning = false;
+    winGlow->SetActive(false);
 }
 
 void CasinoView::Setup(const ViewParams* viewParams) {
@@ -232,8 +234,14 @@ Routine CasinoView::SpinAndHandOver(Wheel::Landing landing) {
     Routine turn = Wheel::Turn(RotateObject, landing);
     co_await turn;
     restAngle_ = std::fmod(landing.degrees, 360.f);
+    winGlow->SetActive(true);
     co_await Seconds{HandOverSeconds};
     if (prize_.HandOver()) ShowClaim(prize_.Card(), std::string(Location), true);
+    if (BaseDialog* claim = DialogManager::CurrentDialog(); claim && claim->isShow) {
+        claim->onClose.AddOnce(this, [this] { winGlow->SetActive(false); });
+    } else {
+        winGlow->SetActive(false);
+    }
     SetSpinButtons(true);
     isSpinning = false;
     swaySince_ = Time::Now();

@@ -82,7 +82,7 @@ private:
     std::vector<Ref<Image>> RewardImages;
     std::vector<Ref<Text>> RewardTexts;
     Ref<Button> FreeButton, AdsButton, GemButton;
-    Ref<Node> videoReaddy, videoNotReaddy;
+    Ref<Node> videoReaddy, videoNotReaddy, winGlow;
     Ref<Text> txtTimeCountdown, txtRemaining;
 
     WheelPrize prize_;

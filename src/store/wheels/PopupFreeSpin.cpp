@@ -58,6 +58,7 @@ public:
     void Describe(Fields& f) override {
         f("anim", anim);
         f("RotateObject", RotateObject);
+        f("winGlow", winGlow);
         f("configHero", configHero);
         f("cardItem", cardItem);
         f("btnClose", btnClose);
@@ -87,6 +88,7 @@ public:
 private:
     void Enabled() override {
         isSpinning = closing_ = false;
+        winGlow->SetActive(false);
         for (size_t sector = 0; sector < configHero.size(); ++sector) {
             RewardConfig& prize = configHero[sector];
             prize.OnHero();
@@ -125,6 +127,7 @@ private:
     Routine SpinAndHandOver(Wheel::Landing landing) {
         Routine turn = Wheel::Turn(RotateObject, landing);
         co_await turn;
+        winGlow->SetActive(true);
         co_await Seconds{HandOverSeconds};
         const CardData card = prize_.Card();
         BaseDialog* dialog = nullptr;
@@ -140,7 +143,7 @@ private:
     void ShowSpinsToday() { txtRemainingValue->SetText(fmt::format("{}/{}", SpinsToday.Get(), SpinsPerDay)); }
 
     Ref<Animator> anim;
-    Ref<Node> RotateObject;
+    Ref<Node> RotateObject, winGlow;
     std::vector<RewardConfig> configHero;
     std::vector<Ref<CardItem2>> cardItem;
     Ref<Button> btnClose, btnVideo;
