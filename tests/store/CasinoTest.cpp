@@ -1,0 +1,153 @@
+#include "store/wheels/CasinoView.h"
+
+#include "core/player/StoredInt.h"
+#include "engine/services/Platform.h"
+#include "engine/services/sandbox/Sandboxes.h"
+#include "engine/ui/Button.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/screens/ViewManager.h"
+#include "support/ScreenFixture.h"
+
+namespace gm {
+namespace {
+
+using enum CasinoRewardType;
+
+// Past the five and a half seconds of the turn, the half second before the prize, and the coins' flight.
+constexpr double WholeSpin = 8.5, MidSpin = 2;
+
+class Casino : public ScreenFixture {
+protected:
+    Casino() {
+        CasinoView::TryGenerateRewards();
+        // Every spin lands on 2000 coins, so that each grant can be counted.
+        saved_ = std::exchange(CasinoView::sConfigReward, {{KRELLE, 2000, 100}});
+        Visit(ViewIndex::CasinoView);
+    }
+    ~Casino() override { CasinoView::sConfigReward = saved_; }
+
+    static CasinoView& Screen() { return *dynamic_cast<CasinoView*>(ViewManager::I().CurrentView()); }
+    static Button& ButtonOf(std::string_view name) { return *Find(name).Get<Button>(); }
+    static bool TakesSpins() {
+        return ButtonOf("FreeButton").IsInteractable() && ButtonOf("AdsButton").IsInteractable() &&
+               ButtonOf("GemButton").IsInteractable();
+    }
+    static DialogIndex Top() {
+        return DialogManager::IsAnyShown() ? DialogManager::CurrentDialog()->dialogID : DialogIndex::None;
+    }
+    static void Ads(SandboxAds::Policy policy) { Platform::I().Sandbox().ads.policy = policy; }
+    static int VideoSpins() { return StoredInt{"remaining.spin"}.Get(); }
+
+    std::vector<CasinoView::CasinoRewardConfig> saved_;
+};
+
+class CasinoTable : public ScreenFixture {};
+
+TEST_F(CasinoTable, HasEightSectorsWhoseChancesMakeAHundredAndIsReadOnce) {
+    Visit(ViewIndex::CasinoView);
+    const auto* first = CasinoView::sConfigReward.data();
+    Visit(ViewIndex::EmptyView);
+    Visit(ViewIndex::CasinoView);
+    EXPECT_EQ(CasinoView::sConfigReward.data(), first);
+    int chances = 0;
+    for (const auto& sector : CasinoView::sConfigReward) chances += sector.chance;
+    EXPECT_EQ(CasinoView::sConfigReward.size(), 8u);
+    EXPECT_EQ(chances, 100);
+    EXPECT_EQ(CasinoView::sConfigReward[7].type, GEM);
+}
+
+TEST_F(Casino, ASpinCostsExactlyItsPriceAndOtherwiseOpensTheStore) {
+    Data().AddKrell(3999, "test");
+    Screen().FreeSpin();
+    EXPECT_EQ(Top(), DialogIndex::PopupIAP);
+    EXPECT_EQ(Data().krell(), 3999);
+    EXPECT_FALSE(Screen().isSpinning);
+
+    DialogManager::Hide();
+    Data().AddKrell(1, "test");
+    Screen().FreeSpin();
+    EXPECT_EQ(Data().krell(), 0);
+    EXPECT_TRUE(Screen().isSpinning);
+    EXPECT_FALSE(TakesSpins());
+    EXPECT_EQ(Data().GetDailyMission(TypeMission::CASINO).number, 1);
+
+    Run(WholeSpin);
+    EXPECT_EQ(Top(), DialogIndex::BuyKrellDialog);
+    EXPECT_EQ(Data().krell(), 2000);
+    EXPECT_TRUE(TakesSpins());
+}
+
+TEST_F(Casino, APrizeOnTheWheelArrivesOnceWhenTheScreenIsLeftOrTheGameQuits) {
+    Data().AddKrell(8000, "test");
+    Screen().FreeSpin();
+    Run(MidSpin);
+    Visit(ViewIndex::EmptyView);
+    EXPECT_EQ(Data().krell(), 6000);
+    Run(WholeSpin);
+    Visit(ViewIndex::CasinoView);
+    Run(WholeSpin);
+    EXPECT_EQ(Data().krell(), 6000);
+    EXPECT_EQ(Top(), DialogIndex::None);
+
+    Screen().FreeSpin();
+    Run(MidSpin);
+    Restart();
+    EXPECT_EQ(Data().krell(), 4000);
+}
+
+TEST_F(Casino, AWatchedVideoKeepsTheButtonsRestingUntilThePrizeIsHandedOver) {
+    Screen().AdsSpin();
+    Run(0.3);
+    EXPECT_TRUE(Screen().isSpinning);
+    EXPECT_FALSE(TakesSpins());
+    EXPECT_EQ(VideoSpins(), 1);
+    Data().AddKrell(4000, "test");
+    Screen().FreeSpin();
+    EXPECT_EQ(Data().krell(), 4000);
+    Run(WholeSpin);
+    EXPECT_EQ(Data().krell(), 6000);
+    EXPECT_TRUE(TakesSpins());
+}
+
+TEST_F(Casino, AVideoClosedEarlyOrNotToBeHadSpinsNothing) {
+    for (const auto policy : {SandboxAds::Policy::Skip, SandboxAds::Policy::NoAds}) {
+        Ads(policy);
+        Screen().AdsSpin();
+        Run(4);
+        EXPECT_FALSE(Screen().isSpinning);
+        EXPECT_TRUE(TakesSpins());
+        EXPECT_EQ(VideoSpins(), 0);
+        EXPECT_EQ(Data().krell(), 0);
+    }
+}
+
+TEST_F(Casino, AfterFiveVideoSpinsTheDayCountsDown) {
+    StoredInt{"remaining.spin"}.Set(5);
+    Visit(ViewIndex::CasinoView);
+    RunFrames();
+    EXPECT_EQ(TextOf("txtRemaining"), "5/5");
+    EXPECT_TRUE(IsShown("videoNotReaddy"));
+    EXPECT_FALSE(IsShown("videoReaddy"));
+    Screen().AdsSpin();
+    EXPECT_FALSE(Screen().isSpinning);
+    EXPECT_TRUE(TakesSpins());
+}
+
+TEST_F(Casino, TenSpinsForGemsAreDealtAsTenCards) {
+    Data().AddDiamond(449, "test");
+    Screen().SpinByGem();
+    EXPECT_EQ(Top(), DialogIndex::PopupIAP);
+    EXPECT_EQ(Data().diamond(), 449);
+
+    DialogManager::Hide();
+    Data().AddDiamond(1, "test");
+    Screen().SpinByGem();
+    EXPECT_EQ(Data().diamond(), 0);
+    EXPECT_EQ(Top(), DialogIndex::PopupShowReward);
+    EXPECT_EQ(Data().GetDailyMission(TypeMission::CASINO).number, 10);
+    DialogManager::Hide();
+    EXPECT_EQ(Data().krell(), 20000);
+}
+
+}  // namespace
+}  // namespace gm
