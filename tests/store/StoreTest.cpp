@@ -247,7 +247,9 @@ TEST_F(StoreTest, StarterOfferCountsDownAndClosesAtItsLimit) {
     EXPECT_THAT(Reads("LBL_LIMIT"), testing::AnyOf("Limit times: 00:00:09", "Limit times: 00:00:10"));
     Run(3);
     EXPECT_THAT(Reads("LBL_LIMIT"), testing::AnyOf("Limit times: 00:00:06", "Limit times: 00:00:07"));
-    Run(9);
+    Run(7);
+    EXPECT_EQ(Reads("LBL_LIMIT"), "Limit times: 00:00:00");
+    Run(3);
     EXPECT_EQ(Top(), DialogIndex::None);
     EXPECT_EQ(DialogManager::Show(DialogIndex::BuyStarterPackDialog), nullptr);
 }
