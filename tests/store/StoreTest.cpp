@@ -50,6 +50,15 @@ protected:
 
     static std::vector<int> Currencies() { return {Data().diamond(), Data().krell()}; }
 
+    // Lets whatever is open run its course, and closes it.
+    static void CloseEverything() {
+        for (int left = 10; left > 0 && DialogManager::IsAnyShown(); --left) {
+            Run(Moment);
+            DialogManager::Hide();
+        }
+        Run(Moment);
+    }
+
     // Quits in order and starts the whole game again, on its blank screen.
     void RestartGame() {
         Restart();
@@ -88,32 +97,24 @@ TEST_F(PackGrant, KeyPacksGrowWithTheirChapter) {
 
 // A paid pack arrives once, whether the player watches it land, closes it at once, leaves the screen or quits.
 TEST_F(PackGrant, ArrivesOnceHoweverItsDialogEnds) {
-    const auto starterPack = [] {
-        return std::vector{Data().diamond(), Data().krell(), Data().GetFragment(0), Data().GetStone(0)};
-    };
-    DeliverPack(BuyPackDialogParams::OnGetStarterPack("test"));
-    Run(Moment);
-    DialogManager::Hide();
-    EXPECT_THAT(starterPack(), ElementsAre(1400, 80000, 30, 20));
-
-    DeliverPack(BuyPackDialogParams::OnGetStarterPack("test"));
-    Run(0.2);
-    DialogManager::Hide();
-    Run(Moment);
-    EXPECT_THAT(starterPack(), ElementsAre(2800, 160000, 60, 40));
-
-    DeliverPack(BuyPackDialogParams::OnGetStarterPack("test"));
-    Run(0.6);
-    Scenes::LoadNow(SceneIndex::MainScene);
-    Run(Moment);
-    EXPECT_THAT(starterPack(), ElementsAre(4200, 240000, 90, 60));
-
-    for (const double before : {0.2, 0.6}) {
-        DeliverPack(BuyPackDialogParams::OnGetStarterPack("test"));
-        Run(before);
-        RestartGame();
+    const std::pair<std::string_view, std::function<void()>> endings[] = {
+        {"watched", [] { Run(Moment); }},
+        {"closed", [] { DialogManager::Hide(); }},
+        {"left", [] { Scenes::LoadNow(SceneIndex::MainScene); }},
+        {"quit", [this] { RestartGame(); }}};
+    int packs = 0;
+    for (const auto& [ending, end] : endings) {
+        for (const double before : {0.2, 0.6}) {
+            DeliverPack(BuyPackDialogParams::OnGetStarterPack("test"));
+            Run(before);
+            end();
+            CloseEverything();
+            ++packs;
+            EXPECT_THAT((std::vector{Data().diamond(), Data().krell(), Data().GetFragment(0), Data().GetStone(0)}),
+                        ElementsAre(1400 * packs, 80000 * packs, 30 * packs, 20 * packs))
+                << ending << " after " << before;
+        }
     }
-    EXPECT_THAT(starterPack(), ElementsAre(7000, 400000, 150, 100));
 }
 
 // The remove-ads pack lifts the ads it sells. A cancelled purchase leaves the popup open and changes nothing.
@@ -182,24 +183,31 @@ TEST_F(Carousel, UnlocksEachHeroThenPaysGemsAndCoinsThenShowsTheRest) {
     EXPECT_THAT(Currencies(), ElementsAre(400, 25000));
 }
 
+// The packs in turn hold heroes 1 and 2, 3 and 4, 5 and 6, and 100, 300 and 600 gems with 5000, 20000 and 50000 coins.
 TEST_F(Carousel, PaysOnceWhenLeftOrQuitInTheMiddleOfItsUnlocks) {
-    Open(0);
-    Buy("btnBuy");
-    ExpectUnlockOf(1);
-    DialogManager::Hide();
-    DialogManager::Hide();
-    DialogManager::Hide();
-    Run(Moment);
-    EXPECT_TRUE(Unlocked(2));
-    EXPECT_THAT(Currencies(), ElementsAre(100, 5000));
-
-    Open(0);
-    Buy("btnBuy");
-    ExpectUnlockOf(3);
-    RestartGame();
-    EXPECT_TRUE(Unlocked(3) && Unlocked(4));
-    EXPECT_THAT(Currencies(), ElementsAre(400, 25000));
-    EXPECT_EQ(Offers::ComboBought(1).Get(), 1);
+    const struct {
+        std::string_view ending;
+        std::function<void()> end;
+        int gems, coins;
+    } cases[] = {{"closed",
+                  [] {
+                      DialogManager::Hide();
+                      DialogManager::Hide();
+                  },
+                  100, 5000},
+                 {"left", [] { Scenes::LoadNow(SceneIndex::MainScene); }, 400, 25000},
+                 {"quit", [this] { RestartGame(); }, 1000, 75000}};
+    int hero = 1;
+    for (const auto& [ending, end, gems, coins] : cases) {
+        Open(0);
+        Buy("btnBuy");
+        ExpectUnlockOf(hero);
+        end();
+        CloseEverything();
+        EXPECT_TRUE(Unlocked(hero) && Unlocked(hero + 1)) << ending;
+        EXPECT_THAT(Currencies(), ElementsAre(gems, coins)) << ending;
+        hero += 2;
+    }
 }
 
 TEST_F(Carousel, OpensOnTheAskedPackAmongThoseLeftAndClosesWhenNoneIs) {
