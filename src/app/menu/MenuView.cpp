@@ -95,7 +95,9 @@ void MenuView::SetUpMissions() { dailyTaskPanelOpen = false; }
 
 // With the guided overlays that are due, or with the gift calendar.
 void MenuView::GreetPlayer() {
+    // The overlay runs only while its own key is due, which nothing else sets.
     if (EpicKeyGuide::Stage.Get() == EpicKeyGuide::DueInMenu) {
+        StoredInt{tutorialKey->viewname}.Set(1);
         tutorialKey->OnShow();
         EpicKeyGuide::Stage.Set(EpicKeyGuide::DueInStore);
     }

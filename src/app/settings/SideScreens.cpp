@@ -36,11 +36,19 @@ class IAPShopView : public View {
             DialogManager::Show(DialogIndex::PopupIAP, PopupIapParams(PopupIapParams::TypePopup::PACKS));
         if (!store) return ReturnBehindCurtain();
         store->onClose.AddOnce(this, [this] {
-            if (IsLive() && !World::IsQuitting()) ReturnBehindCurtain();
+            if (IsShown()) GlobalGUI::I().loadUIView->StartoadView([shop = Ref<View>(this)] { ReturnIfShown(shop); });
         });
     }
 
     void Update() override { BackKey::ReachesScreen(); }
+
+    bool IsShown() const { return !World::IsQuitting() && ViewManager::I().CurrentView() == this; }
+
+    // Whatever has taken its place meanwhile, after a scene load or a switch, stays, and is not left in the dark.
+    static void ReturnIfShown(const Ref<View>& shop) {
+        if (shop && ViewManager::I().CurrentView() == shop.Get()) return ViewManager::SwitchPrevious();
+        GlobalGUI::I().loadUIView->EndLoadView();
+    }
 };
 
 GM_COMPONENT(CreditView);

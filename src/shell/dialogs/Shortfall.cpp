@@ -9,11 +9,15 @@
 namespace gm {
 
 void ShowShortfall(CurrencyType currency, std::string_view option) {
-    const bool gems = currency == CurrencyType::GEM;
-    const PopupIapParams store(gems ? PopupIapParams::TypePopup::GEMS : PopupIapParams::TypePopup::COINS);
-    const MessageWithOptionDialogParams message(
-        Localization::Format("Heroes.NotiValue", Localization::Get(gems ? "Heroes.Gem" : "Heroes.Coin")),
-        std::string(option), [store] { DialogManager::Show(DialogIndex::PopupIAP, store); });
+    const PopupIapParams store(currency == CurrencyType::GEM ? PopupIapParams::TypePopup::GEMS
+                                                             : PopupIapParams::TypePopup::COINS);
+    ShowShortfall(currency, option, [store] { DialogManager::Show(DialogIndex::PopupIAP, store); });
+}
+
+void ShowShortfall(CurrencyType currency, std::string_view option, Callback toStore) {
+    const std::string_view name = currency == CurrencyType::GEM ? "Heroes.Gem" : "Heroes.Coin";
+    const MessageWithOptionDialogParams message(Localization::Format("Heroes.NotiValue", Localization::Get(name)),
+                                                std::string(option), std::move(toStore));
     DialogManager::Show(DialogIndex::MessageWithOptionDialog, message);
 }
 

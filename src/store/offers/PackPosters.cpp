@@ -54,6 +54,7 @@ private:
             LBL_LIMIT->SetText(Localization::Get(limitKey) + TimeToString(seconds));
             co_await Seconds{1};
         }
+        co_await NextFrame{};
         Expired();
     }
 

@@ -7,6 +7,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/StringExtensions.h"
 #include "engine/ui/Text.h"
+#include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/params/RewardParams.h"
 #include "shell/guide/TutorialView1.h"
 #include "shell/services/AdsManager.h"
@@ -81,11 +82,12 @@ private:
         tutorialKey->OnShow();
     }
 
-    // The screen beneath polls the back key too, and must not close the store over the guide.
+    // The screen beneath polls the back key too, and must not close the store over the guide. A dialog above the
+    // store, the chest's cards, takes the key for itself.
     void Update() override {
         iapView->isSkipDevice = tutorialKey->isTutorialRunning;
         if (!tutorialKey->isTutorialRunning) return TabChest::Update();
-        if (Input::BackPressed()) return tutorialKey->Advance();
+        if (Input::BackPressed() && DialogManager::CurrentDialog() == iapView.Get()) return tutorialKey->Advance();
         ShowKeys();
     }
 

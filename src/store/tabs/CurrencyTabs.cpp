@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/Shortfall.h"
 #include "shell/dialogs/params/ClaimParams.h"
-#include "shell/dialogs/params/MessageParams.h"
 #include "shell/services/AdsManager.h"
 #include "store/offers/PriceTag.h"
 #include "store/tabs/PopupIAP.h"
@@ -104,10 +104,9 @@ private:
 
     void OfferGems() {
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
-        const MessageWithOptionDialogParams message(
-            Localization::Format("Heroes.NotiValue", Localization::Get("Heroes.Gem")), Localization::Get("Heroes.Go"),
-            WhileAlive(this, [this] { node->GetInParent<PopupIAP>()->GoToPanel(PopupIAP::TypePopup::GEMS); }));
-        DialogManager::Show(DialogIndex::MessageWithOptionDialog, message);
+        ShowShortfall(CurrencyType::GEM, Localization::Get("Heroes.Go"), WhileAlive(this, [this] {
+                          node->GetInParent<PopupIAP>()->GoToPanel(PopupIAP::TypePopup::GEMS);
+                      }));
     }
 
     std::vector<int> coinsPack, costGem;
