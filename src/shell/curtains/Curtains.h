@@ -15,11 +15,19 @@ public:
 
 protected:
     void Close(Callback whenCovered);
-    // Does nothing while the curtain is still closing: what it closes for has yet to happen.
+    // Does nothing while the curtain is still closing: what it closes for has yet to happen. The fade waits, though not
+    // for ever, for the pictures behind that are still loading.
     void Open(Callback whenClear = {});
 
 private:
-    float fadeSeconds_ = 0.3f;
+    // A new screen's or scene's pictures take several frames' time to load, which would make the fades and the
+    // progress stutter. So while any curtain is up, each frame loads only a few of them.
+    void Enabled() override;
+    void Disabled() override;
+    Routine Reveal(Callback whenClear);
+
+    static inline int curtainsUp_ = 0;
+    float fadeSeconds_ = 0.3f, longestWaitSeconds_ = 1;
     Job closing_, opening_;
 };
 
@@ -59,10 +67,6 @@ class LoadUIView : public Curtain {
 public:
     void StartoadView(Callback callback) { Close(std::move(callback)); }
     void EndLoadView(Callback callback = {}) { Open(std::move(callback)); }
-
-private:
-    void Enabled() override;
-    void Disabled() override;
 };
 
 // Holds the three curtains across scene loads.
