@@ -17,16 +17,21 @@ void Curtain::Describe(Fields& f) {
     f("longestWaitSeconds", longestWaitSeconds_);
 }
 
-void Curtain::Enabled() { Pictures::LoadGradually(++curtainsUp_ > 0); }
-
-void Curtain::Disabled() { Pictures::LoadGradually(--curtainsUp_ > 0); }
+void Curtain::Cover(bool covering) {
+    if (std::exchange(covering_, covering) == covering) return;
+    curtainsCovering_ += covering ? 1 : -1;
+    Pictures::LoadGradually(curtainsCovering_ > 0);
+}
 
 void Curtain::Close(Callback whenCovered) {
     opening_.Stop();
     closing_.Stop();
     if (!node->IsActive()) node->opacity = 0;
     SetActive(true);
-    closing_ = Tween::Fade(this, node, 1, fadeSeconds_).Unscaled().Then(std::move(whenCovered));
+    closing_ = Tween::Fade(this, node, 1, fadeSeconds_).Unscaled().Then([this, whenCovered = std::move(whenCovered)] {
+        Cover(true);
+        if (whenCovered) whenCovered();
+    });
 }
 
 void Curtain::Open(Callback whenClear) {

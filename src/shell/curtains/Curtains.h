@@ -21,12 +21,14 @@ protected:
 
 private:
     // A new screen's or scene's pictures take several frames' time to load, which would make the fades and the
-    // progress stutter. So while any curtain is up, each frame loads only a few of them.
-    void Enabled() override;
-    void Disabled() override;
+    // progress stutter. So while any curtain covers the screen, each frame loads only a few of them. The curtain's
+    // own pictures load as it starts to close, all at once.
+    void Cover(bool covering);
+    void Disabled() override { Cover(false); }
     Routine Reveal(Callback whenClear);
 
-    static inline int curtainsUp_ = 0;
+    static inline int curtainsCovering_ = 0;
+    bool covering_ = false;
     float fadeSeconds_ = 0.3f, longestWaitSeconds_ = 1;
     Job closing_, opening_;
 };
