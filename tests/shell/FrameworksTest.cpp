@@ -167,6 +167,14 @@ TEST_F(Frameworks, ADialogThatClosesAsItOpensLeavesTheOneBeneathUntouched) {
     World::Quit();
 }
 
+TEST_F(Frameworks, AMissingDialogIsReportedByItsIndexAndChangesNothing) {
+    const ProbeDialog& a = Show(A);
+    EXPECT_EQ(DialogManager::Show(DialogIndex::PopupBuyPacks), nullptr);
+    EXPECT_EQ(DialogManager::Show(static_cast<DialogIndex>(14)), nullptr);
+    EXPECT_THAT(Log::Errors(), ElementsAre("View prefab not found PopupBuyPacks", "View prefab not found 14"));
+    EXPECT_TRUE(DialogManager::CurrentDialog() == &a && DialogManager::I().Stack().size() == 1u);
+}
+
 TEST_F(Frameworks, TheBackKeyClosesDialogsBeforeItReachesTheScreen) {
     ProbeDialog& a = Show(A);
     a.isSkipDevice = true;

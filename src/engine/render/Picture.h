@@ -69,6 +69,8 @@ void AddFolder(const std::string& bakedFolder);
 void UnloadUnused();
 // For use behind a cover. While on, each frame loads only a few textures and leaves out what must wait.
 void LoadGradually(bool on);
+// Whether the last frame drawn left out some picture that is still to load.
+bool AreWaiting();
 
 }  // namespace Pictures
 }  // namespace gm

@@ -18,6 +18,8 @@ constexpr long MaxIdleFrames = 60 * 60;
 constexpr float GradualPixelsPerFrame = 1.2e6f;
 
 bool unloadAsked = false, gradual = false;
+// Whether a draw of this frame, or of the last one, had to leave a page out.
+bool leftOutNow = false, leftOutLastFrame = false;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -59,11 +61,16 @@ void Pictures::UnloadUnused() { unloadAsked = true; }
 
 void Pictures::LoadGradually(bool on) { gradual = on; }
 
+bool Pictures::AreWaiting() { return leftOutLastFrame; }
+
 const Texture* TextureCache::Get(const Key& key) {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         const float total = pixelsLoadedThisFrame_ + key.page->size.x * key.page->size.y;
-        if (gradual && pixelsLoadedThisFrame_ > 0 && total > GradualPixelsPerFrame) return nullptr;
+        if (gradual && pixelsLoadedThisFrame_ > 0 && total > GradualPixelsPerFrame) {
+            leftOutNow = true;
+            return nullptr;
+        }
         pixelsLoadedThisFrame_ = total;
         found = entries_.emplace(key, Entry{Load(key)}).first;
     }
@@ -76,6 +83,7 @@ void TextureCache::EndFrame() {
     const long oldestKept = std::exchange(unloadAsked, false) ? frame_ : frame_ - MaxIdleFrames;
     std::erase_if(entries_, [&](const auto& item) { return item.second.lastDrawn < oldestKept; });
     pixelsLoadedThisFrame_ = 0;
+    leftOutLastFrame = std::exchange(leftOutNow, false);
     ++frame_;
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/data/Fields.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,19 +12,42 @@
 
 namespace gm {
 
-void Curtain::Describe(Fields& f) { f("fadeSeconds", fadeSeconds_); }
+void Curtain::Describe(Fields& f) {
+    f("fadeSeconds", fadeSeconds_);
+    f("longestWaitSeconds", longestWaitSeconds_);
+}
+
+void Curtain::Cover(bool covering) {
+    if (std::exchange(covering_, covering) == covering) return;
+    curtainsCovering_ += covering ? 1 : -1;
+    Pictures::LoadGradually(curtainsCovering_ > 0);
+}
 
 void Curtain::Close(Callback whenCovered) {
     opening_.Stop();
     closing_.Stop();
     if (!node->IsActive()) node->opacity = 0;
     SetActive(true);
-    closing_ = Tween::Fade(this, node, 1, fadeSeconds_).Unscaled().Then(std::move(whenCovered));
+    closing_ = Tween::Fade(this, node, 1, fadeSeconds_).Unscaled().Then([this, whenCovered = std::move(whenCovered)] {
+        Cover(true);
+        if (whenCovered) whenCovered();
+    });
 }
 
 void Curtain::Open(Callback whenClear) {
     if (closing_.IsRunning()) return;
     opening_.Stop();
+    if (node->IsActiveInHierarchy()) {
+        opening_ = Start(Reveal(std::move(whenClear)));
+    } else if (whenClear) {
+        whenClear();
+    }
+}
+
+// What lies behind comes into view whole: the pictures that it still lacks are waited for, though not for ever.
+Routine Curtain::Reveal(Callback whenClear) {
+    for (float waited = 0; Pictures::AreWaiting() && waited < longestWaitSeconds_; waited += Time::UnscaledDelta())
+        co_await NextFrame{};
     opening_ = Tween::Fade(this, node, 0, fadeSeconds_).Unscaled().Then([this, whenClear = std::move(whenClear)] {
         SetActive(false);
         if (whenClear) whenClear();
@@ -64,11 +89,6 @@ void SceneCurtain::ShowPercent(int percent) {
 void SceneCurtain::Localize() { textLoading->SetText(Localization::Get("Other.Loading") + "..."); }
 
 void LoadBattle::EnterBattle(Callback callback) { CloseAndLoad(SceneIndex::Battle, std::move(callback)); }
-
-// A screen's pictures take several frames' time to load, which would make the fade stutter.
-void LoadUIView::Enabled() { Pictures::LoadGradually(true); }
-
-void LoadUIView::Disabled() { Pictures::LoadGradually(false); }
 
 void GlobalGUI::Describe(Fields& f) {
     f("loadBattle", loadBattle);

@@ -15,11 +15,21 @@ public:
 
 protected:
     void Close(Callback whenCovered);
-    // Does nothing while the curtain is still closing: what it closes for has yet to happen.
+    // Does nothing while the curtain is still closing: what it closes for has yet to happen. The fade waits, though not
+    // for ever, for the pictures behind that are still loading.
     void Open(Callback whenClear = {});
 
 private:
-    float fadeSeconds_ = 0.3f;
+    // A new screen's or scene's pictures take several frames' time to load, which would make the fades and the
+    // progress stutter. So while any curtain covers the screen, each frame loads only a few of them. The curtain's
+    // own pictures load as it starts to close, all at once.
+    void Cover(bool covering);
+    void Disabled() override { Cover(false); }
+    Routine Reveal(Callback whenClear);
+
+    static inline int curtainsCovering_ = 0;
+    bool covering_ = false;
+    float fadeSeconds_ = 0.3f, longestWaitSeconds_ = 1;
     Job closing_, opening_;
 };
 
@@ -59,10 +69,6 @@ class LoadUIView : public Curtain {
 public:
     void StartoadView(Callback callback) { Close(std::move(callback)); }
     void EndLoadView(Callback callback = {}) { Open(std::move(callback)); }
-
-private:
-    void Enabled() override;
-    void Disabled() override;
 };
 
 // Holds the three curtains across scene loads.

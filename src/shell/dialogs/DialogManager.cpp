@@ -24,7 +24,8 @@ BaseDialog* DialogManager::Open(std::string_view templateName, DialogIndex dialo
     Node* spawned = dialog_Pool->Spawn(templateName);
     BaseDialog* dialog = spawned ? spawned->Get<BaseDialog>() : nullptr;
     if (!dialog) {
-        Log::Error("View prefab not found {}", templateName);
+        // By its index where it has one, so that a dialog of another name, or a number that is no index, shows as such.
+        Log::Error("View prefab not found {}", dialogID == DialogIndex::None ? templateName : NameOf(dialogID));
         return nullptr;
     }
     dialog->dialogID = dialogID;

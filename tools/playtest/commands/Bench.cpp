@@ -36,12 +36,13 @@ void Bench(Arguments& arguments, Json& answer) {
     std::vector<double> frames(std::max<int64_t>(Game::FramesIn(arguments.Seconds()), 1));
     // A game in a window would have its textures loaded and its shaders built by now.
     DrawFrame();
-    double updating = 0, drawing = 0, drawCalls = 0;
+    double updating = 0, drawing = 0, drawCalls = 0, longestUpdate = 0;
     const AllocationCounter counter;
     for (double& frame : frames) {
         const double update = Milliseconds([] { Game::I().Step(); });
         const double draw = Milliseconds([&] { drawCalls += DrawFrame(); });
         updating += update;
+        longestUpdate = std::max(longestUpdate, update);
         drawing += draw;
         frame = update + draw;
     }
@@ -50,6 +51,9 @@ void Bench(Arguments& arguments, Json& answer) {
     answer = {{"update_ms", updating / count},
               {"draw_ms", drawing / count},
               {"frame_ms_p99", frames[frames.size() * 99 / 100]},
+              // A screen switch or a scene load is one slow frame among many quick ones.
+              {"frame_ms_max", frames.back()},
+              {"update_ms_max", longestUpdate},
               {"draw_calls", drawCalls / count},
               {"allocations", allocations / count},
               {"peak_rss_mb", PeakMegabytes()}};
