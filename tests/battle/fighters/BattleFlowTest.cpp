@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "battle/fighters/MapInfo.h"
+#include "core/heroes/SoundData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "shell/screens/Panel.h"
@@ -73,13 +76,28 @@ TEST_F(BattleFlow, InTheStoryOnlyBossesUseTheirUltra) {
     }
 }
 
-TEST_F(BattleFlow, EveryFighterAndEveryMapLoads) {
+TEST_F(BattleFlow, EveryFighterAndEveryMapLoadsAndEachFighterHasEverySound) {
+    const auto expectEverySound = [](const BaseCharacter& fighter) {
+        const std::vector<SoundData>& bank = fighter.currentPowerData().soundData;
+        for (int cue = static_cast<int>(SoundIndex::TELEPORT); cue <= static_cast<int>(SoundIndex::GROUND_SMASH); ++cue)
+            EXPECT_TRUE(std::ranges::any_of(bank,
+                                            [&](const SoundData& sound) {
+                                                return sound.soundIndex == static_cast<SoundIndex>(cue) &&
+                                                       !sound.clip.empty();
+                                            }))
+                << fighter.node->name << " lacks sound " << cue;
+    };
     for (int npc = 0; npc < ConfigDataManager::configFighterNPC->Count(); ++npc) {
         Match().npc = npc;
         Match().SetPlayer(npc % ConfigDataManager::HeroCount());
         Load();
         EXPECT_EQ(Tuning(Hero()).ID, Match().player());
-        while (!Foe().isMaxPowerLevel()) Foe().PowerUpLevel();
+        expectEverySound(Hero());
+        expectEverySound(Foe());
+        while (!Foe().isMaxPowerLevel()) {
+            Foe().PowerUpLevel();
+            expectEverySound(Foe());
+        }
     }
     for (const ConfigBattleMapRecord& map : ConfigDataManager::configBattleMap->records)
         EXPECT_TRUE(Template::Find("Map/" + map.prefab).Instantiate<MapInfo>()) << map.prefab;
