@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "battle/fighters/MapInfo.h"
 #include "core/heroes/SoundData.h"
@@ -130,6 +131,24 @@ TEST_F(BattleFlow, ARevivedHeroIsSafeUntilTheFightGoesOnAndIsNotRevivedAgain) {
     Hero().OnGetHit(Deadly, {0, 0});
     EXPECT_FALSE(OpenPopup());
     EXPECT_EQ(Foe().currentState, Foe().winState.get());
+}
+
+// The button pressed in the frame of the knock-out must not fire a move while the revived hero charges up.
+TEST_F(BattleFlow, APressFromBeforeTheReviveStartsNothingAfterIt) {
+    for (const char* button : {"ATK", "ZOBRI", "BLOCK"}) {
+        Begin();
+        Hero().SetKI(Hero().MaxKI());
+        Press(button);
+        Hero().OnGetHit(Deadly, {0, 0});
+        RunFrames(2);
+        AcceptRevive();
+        std::set<StateID> seen;
+        RunUntil([&] {
+            seen.insert(Hero().stateID());
+            return Battle().isFighting;
+        });
+        EXPECT_EQ(seen, (std::set<StateID>{NullStateID, IdleStateID, ChargeEnergyStateID})) << button;
+    }
 }
 
 TEST_F(BattleFlow, TheOpponentsKnockOutWaitsForTheGreatMoveAndCannotBeTurned) {
