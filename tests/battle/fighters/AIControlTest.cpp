@@ -99,169 +99,60 @@ TEST_F(OpponentAI, AnswersWhatThePlayerBeginsWhileItApproaches) {
 
 // Each answer draws only the rolls that its situation leaves open, so that one seed plays the same fight.
 TEST_F(OpponentAI, AfterEachMoveRollsOnlyWhatItsSituationAllows) {
-    Begin();
-    Foe().LockUltraSkill = false;
+    enum class After { Landed, Guarded, Missed, LastLanded, Teleport, Counter, Strong, Guard, FullCharge, Charge };
+    using enum After;
     struct {
-        const char* what;
+        After after;
         float distance, ki;
         bool isHeroOpen;
         std::vector<int Row::*> certain;
-        void (*thought)();
         StateID state;
         TaskIndex task;
         int rolls;
     } cases[] = {
-        {"a landed step goes on",
-         Near,
-         0,
-         false,
-         {},
-         [] { AI().AtkComboThinking(0, true, false); },
-         AtkComboStateID,
-         None,
-         0},
-        {"a guarded step turns into the strong attack",
-         Near,
-         0,
-         false,
-         {&Row::counter_block_rate},
-         [] { AI().AtkComboThinking(1, false, true); },
-         IdleStateID,
-         WantToStrongAtk,
-         1},
-        {"a missed step ends the task",
-         Near,
-         0,
-         false,
-         {&Row::stop_atk_rate},
-         [] { AI().AtkComboThinking(2, false, false); },
-         IdleStateID,
-         None,
-         1},
-        {"the last step chases nobody who is not open",
-         Near,
-         150,
-         false,
-         {&Row::dash_atk_combo_rate},
-         [] { AI().AtkComboThinking(3, true, false); },
-         IdleStateID,
-         None,
-         0},
-        {"the last step chases an open hero later",
-         Near,
-         150,
-         true,
-         {&Row::dash_atk_combo_rate},
-         [] { AI().AtkComboThinking(3, true, false); },
-         IdleStateID,
-         None,
-         1},
-        {"a teleport leads into the ultimate",
-         Far,
-         150,
-         true,
-         {&Row::super_skill_rate},
-         [] { AI().DashAtkThinging(); },
-         IdleStateID,
-         WantToUltimateMove,
-         1},
-        {"a teleport leads into the ultra",
-         Far,
-         150,
-         true,
-         {&Row::ultra_skill_rate},
-         [] { AI().DashAtkThinging(); },
-         IdleStateID,
-         WantToUltraMove,
-         2},
-        {"a teleport without KI for a great move rolls for neither",
-         Far,
-         20,
-         true,
-         {&Row::super_skill_rate},
-         [] { AI().DashAtkThinging(); },
-         IdleStateID,
-         None,
-         0},
-        {"a counter strikes back up close",
-         Near,
-         0,
-         false,
-         {},
-         [] { AI().CounterThinging(); },
-         IdleStateID,
-         WantToAtk,
-         0},
-        {"a counter chases from afar",
-         Far,
-         150,
-         true,
-         {&Row::dash_atk_counter_rate},
-         [] { AI().CounterThinging(); },
-         DashStateID,
-         None,
-         1},
-        {"a strong attack chases an open hero",
-         Far,
-         150,
-         true,
-         {&Row::dash_atk_strong_rate},
-         [] { AI().StrongAtkThinging(); },
-         DashStateID,
-         None,
-         1},
-        {"a strong attack ends before a closed one",
-         Far,
-         150,
-         false,
-         {&Row::dash_atk_strong_rate},
-         [] { AI().StrongAtkThinging(); },
-         IdleStateID,
-         None,
-         0},
-        {"a guard up close strikes back",
-         Near,
-         0,
-         false,
-         {&Row::block_counter_rate, &Row::atk_combo_rate},
-         [] { AI().BlockStateThinking(); },
-         IdleStateID,
-         WantToAtk,
-         2},
-        {"a guard from afar only holds",
-         Far,
-         0,
-         false,
-         {&Row::block_counter_rate},
-         [] { AI().BlockStateThinking(); },
-         IdleStateID,
-         None,
-         0},
-        {"a full charge ends",
-         Near,
-         150,
-         false,
-         {&Row::melee_rate},
-         [] { AI().ChargeEnergyStateThinking(true); },
-         IdleStateID,
-         None,
-         0},
-        {"a charge near the hero turns to melee",
-         Near,
-         50,
-         false,
-         {&Row::melee_rate, &Row::atk_strong_rate},
-         [] { AI().ChargeEnergyStateThinking(false); },
-         IdleStateID,
-         WantToStrongAtk,
-         2},
+        // The combo goes on, turns into the strong attack, or stops; its last step chases only an open hero.
+        {Landed, Near, 0, false, {}, AtkComboStateID, None, 0},
+        {Guarded, Near, 0, false, {&Row::counter_block_rate}, IdleStateID, WantToStrongAtk, 1},
+        {Missed, Near, 0, false, {&Row::stop_atk_rate}, IdleStateID, None, 1},
+        {LastLanded, Near, 150, false, {&Row::dash_atk_combo_rate}, IdleStateID, None, 0},
+        {LastLanded, Near, 150, true, {&Row::dash_atk_combo_rate}, IdleStateID, None, 1},
+        // A teleport rolls only for the great moves that its KI pays for.
+        {Teleport, Far, 150, true, {&Row::super_skill_rate}, IdleStateID, WantToUltimateMove, 1},
+        {Teleport, Far, 150, true, {&Row::ultra_skill_rate}, IdleStateID, WantToUltraMove, 2},
+        {Teleport, Far, 20, true, {&Row::super_skill_rate}, IdleStateID, None, 0},
+        // A counter strikes back up close, and chases from afar.
+        {Counter, Near, 0, false, {}, IdleStateID, WantToAtk, 0},
+        {Counter, Far, 150, true, {&Row::dash_atk_counter_rate}, DashStateID, None, 1},
+        {Strong, Far, 150, true, {&Row::dash_atk_strong_rate}, DashStateID, None, 1},
+        {Strong, Far, 150, false, {&Row::dash_atk_strong_rate}, IdleStateID, None, 0},
+        // A guard strikes back only up close; a charge ends when full, or turns to melee near the hero.
+        {Guard, Near, 0, false, {&Row::block_counter_rate, &Row::atk_combo_rate}, IdleStateID, WantToAtk, 2},
+        {Guard, Far, 0, false, {&Row::block_counter_rate}, IdleStateID, None, 0},
+        {FullCharge, Near, 150, false, {&Row::melee_rate}, IdleStateID, None, 0},
+        {Charge, Near, 50, false, {&Row::melee_rate, &Row::atk_strong_rate}, IdleStateID, WantToStrongAtk, 2},
     };
+    const auto think = [](After after) {
+        switch (after) {
+            case Landed: return AI().AtkComboThinking(0, true, false);
+            case Guarded: return AI().AtkComboThinking(1, false, true);
+            case Missed: return AI().AtkComboThinking(2, false, false);
+            case LastLanded: return AI().AtkComboThinking(3, true, false);
+            case Teleport: return AI().DashAtkThinging();
+            case Counter: return AI().CounterThinging();
+            case Strong: return AI().StrongAtkThinging();
+            case Guard: return AI().BlockStateThinking();
+            case FullCharge: return AI().ChargeEnergyStateThinking(true);
+            case Charge: return AI().ChargeEnergyStateThinking(false);
+        }
+    };
+    Begin();
+    Foe().LockUltraSkill = false;
     for (const auto& c : cases) {
         Arrange(c.distance, c.ki, c.certain);
         Hero().canBeDashAtk = c.isHeroOpen;
-        EXPECT_EQ(RollsOf(c.thought), c.rolls) << c.what;
-        EXPECT_EQ(Foe().stateID(), c.state) << c.what;
-        EXPECT_EQ(AI().CurrentTask(), c.task) << c.what;
+        EXPECT_EQ(RollsOf([&] { think(c.after); }), c.rolls) << "case " << &c - cases;
+        EXPECT_EQ(Foe().stateID(), c.state) << "case " << &c - cases;
+        EXPECT_EQ(AI().CurrentTask(), c.task) << "case " << &c - cases;
         Run(0.5);
     }
 }
