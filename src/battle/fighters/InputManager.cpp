@@ -23,8 +23,14 @@ void InputManager::UpdateInput() {
         ReadInTutorial();
     } else if (InGameManager::I().isFighting) {
         ReadInFight();
+    } else {
+        ForgetPresses();
     }
 }
+
+// A press of the frame in which the fight stopped would otherwise start a move of its own when a revived hero
+// charges up again.
+void InputManager::ForgetPresses() { attack = ki = zobri = ultra = teleport = blockPress = screenTab = false; }
 
 void InputManager::ReadPad() {
     const Vec2 pad = Normalized({Controls::Axis(Horizontal), Controls::Axis(Vertical)});

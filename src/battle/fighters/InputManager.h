@@ -28,7 +28,7 @@ public:
     // One pulse, if the player has vibration switched on.
     static void Vibrate();
 
-    // Outside the fight and the tutorial nothing is read, and every field keeps its value.
+    // Outside the fight and the tutorial nothing is read: what is held keeps its value, and nothing counts as pressed.
     void UpdateInput();
     Vec2 Move() const { return {moveX, moveY}; }
     bool IsMoving() const { return moveX != 0 || moveY != 0; }
@@ -38,6 +38,7 @@ private:
     void ReadButtons();
     void ReadInTutorial();
     void ReadInFight();
+    void ForgetPresses();
     void RefuseLocked();
 };
 

@@ -97,6 +97,66 @@ TEST_F(OpponentAI, AnswersWhatThePlayerBeginsWhileItApproaches) {
     }
 }
 
+// Each answer draws only the rolls that its situation leaves open, so that one seed plays the same fight.
+TEST_F(OpponentAI, AfterEachMoveRollsOnlyWhatItsSituationAllows) {
+    enum class After { Landed, Guarded, Missed, LastLanded, Teleport, Counter, Strong, Guard, FullCharge, Charge };
+    using enum After;
+    struct {
+        After after;
+        float distance, ki;
+        bool isHeroOpen;
+        std::vector<int Row::*> certain;
+        StateID state;
+        TaskIndex task;
+        int rolls;
+    } cases[] = {
+        // The combo goes on, turns into the strong attack, or stops; its last step chases only an open hero.
+        {Landed, Near, 0, false, {}, AtkComboStateID, None, 0},
+        {Guarded, Near, 0, false, {&Row::counter_block_rate}, IdleStateID, WantToStrongAtk, 1},
+        {Missed, Near, 0, false, {&Row::stop_atk_rate}, IdleStateID, None, 1},
+        {LastLanded, Near, 150, false, {&Row::dash_atk_combo_rate}, IdleStateID, None, 0},
+        {LastLanded, Near, 150, true, {&Row::dash_atk_combo_rate}, IdleStateID, None, 1},
+        // A teleport rolls only for the great moves that its KI pays for.
+        {Teleport, Far, 150, true, {&Row::super_skill_rate}, IdleStateID, WantToUltimateMove, 1},
+        {Teleport, Far, 150, true, {&Row::ultra_skill_rate}, IdleStateID, WantToUltraMove, 2},
+        {Teleport, Far, 20, true, {&Row::super_skill_rate}, IdleStateID, None, 0},
+        // A counter strikes back up close, and chases from afar.
+        {Counter, Near, 0, false, {}, IdleStateID, WantToAtk, 0},
+        {Counter, Far, 150, true, {&Row::dash_atk_counter_rate}, DashStateID, None, 1},
+        {Strong, Far, 150, true, {&Row::dash_atk_strong_rate}, DashStateID, None, 1},
+        {Strong, Far, 150, false, {&Row::dash_atk_strong_rate}, IdleStateID, None, 0},
+        // A guard strikes back only up close; a charge ends when full, or turns to melee near the hero.
+        {Guard, Near, 0, false, {&Row::block_counter_rate, &Row::atk_combo_rate}, IdleStateID, WantToAtk, 2},
+        {Guard, Far, 0, false, {&Row::block_counter_rate}, IdleStateID, None, 0},
+        {FullCharge, Near, 150, false, {&Row::melee_rate}, IdleStateID, None, 0},
+        {Charge, Near, 50, false, {&Row::melee_rate, &Row::atk_strong_rate}, IdleStateID, WantToStrongAtk, 2},
+    };
+    const auto think = [](After after) {
+        switch (after) {
+            case Landed: return AI().AtkComboThinking(0, true, false);
+            case Guarded: return AI().AtkComboThinking(1, false, true);
+            case Missed: return AI().AtkComboThinking(2, false, false);
+            case LastLanded: return AI().AtkComboThinking(3, true, false);
+            case Teleport: return AI().DashAtkThinging();
+            case Counter: return AI().CounterThinging();
+            case Strong: return AI().StrongAtkThinging();
+            case Guard: return AI().BlockStateThinking();
+            case FullCharge: return AI().ChargeEnergyStateThinking(true);
+            case Charge: return AI().ChargeEnergyStateThinking(false);
+        }
+    };
+    Begin();
+    Foe().LockUltraSkill = false;
+    for (const auto& c : cases) {
+        Arrange(c.distance, c.ki, c.certain);
+        Hero().canBeDashAtk = c.isHeroOpen;
+        EXPECT_EQ(RollsOf([&] { think(c.after); }), c.rolls) << "case " << &c - cases;
+        EXPECT_EQ(Foe().stateID(), c.state) << "case " << &c - cases;
+        EXPECT_EQ(AI().CurrentTask(), c.task) << "case " << &c - cases;
+        Run(0.5);
+    }
+}
+
 TEST_F(OpponentAI, WalksUpAndLandsAWholeCombo) {
     Begin();
     Arrange(Far, 100, {&Row::melee_rate, &Row::atk_combo_rate});

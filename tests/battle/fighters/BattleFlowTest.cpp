@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <set>
+
 #include "battle/fighters/MapInfo.h"
+#include "core/heroes/SoundData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "shell/screens/Panel.h"
@@ -73,13 +77,28 @@ TEST_F(BattleFlow, InTheStoryOnlyBossesUseTheirUltra) {
     }
 }
 
-TEST_F(BattleFlow, EveryFighterAndEveryMapLoads) {
+TEST_F(BattleFlow, EveryFighterAndEveryMapLoadsAndEachFighterHasEverySound) {
+    const auto expectEverySound = [](const BaseCharacter& fighter) {
+        const std::vector<SoundData>& bank = fighter.currentPowerData().soundData;
+        for (int cue = static_cast<int>(SoundIndex::TELEPORT); cue <= static_cast<int>(SoundIndex::GROUND_SMASH); ++cue)
+            EXPECT_TRUE(std::ranges::any_of(bank,
+                                            [&](const SoundData& sound) {
+                                                return sound.soundIndex == static_cast<SoundIndex>(cue) &&
+                                                       !sound.clip.empty();
+                                            }))
+                << fighter.node->name << " lacks sound " << cue;
+    };
     for (int npc = 0; npc < ConfigDataManager::configFighterNPC->Count(); ++npc) {
         Match().npc = npc;
         Match().SetPlayer(npc % ConfigDataManager::HeroCount());
         Load();
         EXPECT_EQ(Tuning(Hero()).ID, Match().player());
-        while (!Foe().isMaxPowerLevel()) Foe().PowerUpLevel();
+        expectEverySound(Hero());
+        expectEverySound(Foe());
+        while (!Foe().isMaxPowerLevel()) {
+            Foe().PowerUpLevel();
+            expectEverySound(Foe());
+        }
     }
     for (const ConfigBattleMapRecord& map : ConfigDataManager::configBattleMap->records)
         EXPECT_TRUE(Template::Find("Map/" + map.prefab).Instantiate<MapInfo>()) << map.prefab;
@@ -112,6 +131,24 @@ TEST_F(BattleFlow, ARevivedHeroIsSafeUntilTheFightGoesOnAndIsNotRevivedAgain) {
     Hero().OnGetHit(Deadly, {0, 0});
     EXPECT_FALSE(OpenPopup());
     EXPECT_EQ(Foe().currentState, Foe().winState.get());
+}
+
+// The button pressed in the frame of the knock-out must not fire a move while the revived hero charges up.
+TEST_F(BattleFlow, APressFromBeforeTheReviveStartsNothingAfterIt) {
+    for (const char* button : {"ATK", "ZOBRI", "BLOCK"}) {
+        Begin();
+        Hero().SetKI(Hero().MaxKI());
+        Press(button);
+        Hero().OnGetHit(Deadly, {0, 0});
+        RunFrames(2);
+        AcceptRevive();
+        std::set<StateID> seen;
+        RunUntil([&] {
+            seen.insert(Hero().stateID());
+            return Battle().isFighting;
+        });
+        EXPECT_EQ(seen, (std::set<StateID>{NullStateID, IdleStateID, ChargeEnergyStateID})) << button;
+    }
 }
 
 TEST_F(BattleFlow, TheOpponentsKnockOutWaitsForTheGreatMoveAndCannotBeTurned) {

@@ -1,4 +1,5 @@
 // Commands that read the state and compare it.
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "playtest/Game.h"
@@ -21,7 +22,8 @@ Json StateAt(const std::string& pointer) {
     return value.contains(inside) ? value[inside] : Json();
 }
 
-// POINTER OP VALUE. The value is JSON if it reads as such, and a text otherwise.
+// POINTER OP VALUE. The value is JSON if it reads as such, another pointer into the state if it starts with a slash,
+// and a text otherwise.
 class Comparison {
 public:
     explicit Comparison(Arguments& arguments)
@@ -32,7 +34,8 @@ public:
         if (value_.is_string()) text_ = value_;
     }
 
-    bool Holds() const {
+    bool Holds() {
+        if (text_.starts_with('/')) value_ = StateAt(text_);
         const Json actual = StateAt(pointer_);
         const bool numbers = actual.is_number() && value_.is_number();
         switch (operation_) {
@@ -50,7 +53,9 @@ public:
 
     [[noreturn]] void Refute() const {
         const std::string actual = StateAt(pointer_).dump(-1, ' ', false, Json::error_handler_t::replace);
-        Fail("{} is {}{}", pointer_, actual.substr(0, LongestQuote), actual.size() > LongestQuote ? "..." : "");
+        const std::string against = text_.starts_with('/') ? fmt::format(" against {}", value_.dump()) : "";
+        Fail("{} is {}{}{}", pointer_, actual.substr(0, LongestQuote), actual.size() > LongestQuote ? "..." : "",
+             against);
     }
 
 private:
@@ -86,11 +91,11 @@ void State(Arguments&, Json& answer) {
 void Get(Arguments& arguments, Json& answer) { answer["value"] = StateAt(arguments.Word("a JSON pointer")); }
 
 void Expect(Arguments& arguments, Json&) {
-    if (const Comparison comparison(arguments); !comparison.Holds()) comparison.Refute();
+    if (Comparison comparison(arguments); !comparison.Holds()) comparison.Refute();
 }
 
 void Await(Arguments& arguments, Json&) {
-    const Comparison comparison(arguments);
+    Comparison comparison(arguments);
     if (!Game::I().RunUntil([&] { return comparison.Holds(); }, AwaitPatience)) comparison.Refute();
 }
 
