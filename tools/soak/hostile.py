@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Starts the game with each stored key set to hostile values, and with the device clock far off.
+
+The keys are those that a game in progress stores (a campaign runner's folder, or the tutorial's). For each key and
+value the game starts, the monkey plays a while, and the run must end in an orderly quit within its time: no crash
+and no hang. Whatever the game logs about the bad value is its business.
+
+    tools/soak/hostile.py [--data DIR] [--seconds 30] [--keys REGEX]
+"""
+
+import argparse
+import json
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+BUILD = pathlib.Path(__file__).resolve().parents[2] / "build"
+VALUES = ["-1", "-2147483648", "2147483647", "99999999999999999999", "1e308", "x", "{", "[]", '{"a":[{}]}',
+          "null", "\u00ff\u0000\ufffd", "-0.5"]
+DATES = ["1971-01-01T00:00:00", "2001-02-28T23:59:59", "2049-12-31T23:59:59", "2999-06-15T12:00:00"]
+PATIENCE = 120  # real seconds for one run
+
+
+def run(data, commands, *options):
+    try:
+        done = subprocess.run([str(BUILD / "playtest"), "--data", str(data), *options], input="\n".join(commands),
+                              capture_output=True, text=True, timeout=PATIENCE)
+    except subprocess.TimeoutExpired:
+        return "hangs"
+    if done.returncode != 0:
+        return f"exits with {done.returncode}: {done.stderr.strip().splitlines()[-1:]}"
+    answers = [json.loads(line) for line in done.stdout.splitlines()]
+    failed = [answer["error"] for answer in answers if not answer["ok"]]
+    return f"refuses: {failed}" if failed else None
+
+
+def stored_keys(data):
+    done = subprocess.run([str(BUILD / "playtest"), "--data", str(data)], input="get /prefs\n", capture_output=True,
+                          text=True, timeout=PATIENCE, check=True)
+    return sorted(json.loads(done.stdout.splitlines()[0])["value"])
+
+
+def main():
+    options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    options.add_argument("--data", type=pathlib.Path, help="a folder to copy for every run; else a tutorial's")
+    options.add_argument("--seconds", type=int, default=30)
+    options.add_argument("--keys", default=".")
+    arguments = options.parse_args()
+
+    scratch = pathlib.Path(tempfile.mkdtemp(prefix="hostile-"))
+    origin = arguments.data
+    if origin is None:
+        origin = scratch / "origin"
+        origin.mkdir()
+        run(origin, ["start", "until fighting 60", "bot on", "until PopupWin 300", "bot off", "wait 3"])
+    play = ["start", f"monkey {arguments.seconds}", "state"]
+
+    faults = []
+    trials = [(key, value) for key in stored_keys(origin) if re.search(arguments.keys, key) for value in VALUES]
+    trials += [("--date", date) for date in DATES]
+    for key, value in trials:
+        data = scratch / "run"
+        shutil.rmtree(data, ignore_errors=True)
+        shutil.copytree(origin, data)
+        if key == "--date":
+            fault = run(data, play, "--date", value)
+        else:
+            fault = run(data, [f"set {key} {value}", *play])
+        if fault:
+            faults.append({"key": key, "value": value, "fault": fault})
+            print(json.dumps(faults[-1]), file=sys.stderr, flush=True)
+    print(json.dumps({"trials": len(trials), "faults": len(faults)}))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
