@@ -33,7 +33,8 @@ const Sample samples[] = {{"PopupDailyGift", OpenCalendar<0, false>},
                           {"DailyTaskPanel", OpenMissions},
                           {"NoelGiftDialog", OpenDialog<DialogIndex::NoelGiftDialog>},
                           {"AchievementDialog", OpenDialog<DialogIndex::AchievementDialog>},
-                          {"PopupBlueprint", OpenBlueprints}};
+                          {"PopupBlueprint", OpenBlueprints},
+                          {"DailyLoginDialog", [] { DialogManager::Show("DailyLoginDialog"); }}};
 
 }  // namespace
 }  // namespace gm::playtest
