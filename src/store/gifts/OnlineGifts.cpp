@@ -34,24 +34,33 @@ std::vector<std::optional<ItemState>> VideoStates(const Day& day, int rows) {
     return states;
 }
 
-Day Today() {
+namespace {
+
+// The plain gifts only, which the main menu asks about every frame.
+Day GiftsToday() {
     const DataManager& data = DataManager::I();
-    Day day{data.get_online_reward_counter(),
+    return {data.get_online_reward_counter(),
             data.get_online_reward_counter_video(),
             TrueTime::main()->time_get_online_reward,
             {}};
+}
+
+}  // namespace
+
+Day Today() {
+    Day day = GiftsToday();
     for (int row = 0; row < GiftsPerDay; ++row)
         day.bonusTaken.push_back(StoredInt{"onlinereward.itemonline" + std::to_string(row)}.IsOn());
     return day;
 }
 
 bool CanTakeNext() {
-    const Day day = Today();
+    const Day day = GiftsToday();
     return day.lastGift + 1 < GiftsPerDay && PlainState(day, day.lastGift + 1) == ItemState::WAIT_COLLECT;
 }
 
 int SecondsToNext() {
-    const Day day = Today();
+    const Day day = GiftsToday();
     if (day.lastGift + 1 >= GiftsPerDay) return 0;
     return std::max(SecondsPerGift - day.onlineSeconds, 0);
 }
