@@ -48,8 +48,6 @@ void ClearTheScreen() {
     if (Scenes::Current() == SceneIndex::BootScene) Game::I().Run(BootSeconds);
     Game::I().RunUntil(IsSettled, PatienceSeconds);
     CloseDialogs();
-    // A dialog that was closed may have sent its screen back behind the curtain: that return is let run out.
-    Game::I().RunUntil(IsSettled, PatienceSeconds);
     // What opens over the screens and is made for each opening: the gift calendar, and popups that no code opens.
     for (Panel* panel : ViewManager::I().node->AllInChildren<Panel>())
         if (!dynamic_cast<ResultPopup*>(panel) && panel->node->Parent() == ViewManager::I().node)
