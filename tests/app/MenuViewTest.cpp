@@ -33,8 +33,8 @@ TEST_F(MainMenu, TheOnlineGiftCountsDownToItsBadge) {
         int online, taken;
         std::string label;
         bool badge;
-    } cases[] = {{0, 0, "ONLINE", false},  {1, 0, "02:59", false},    {179, 9, "00:01", false},
-                 {180, 9, "ONLINE", true}, {60, 10, "ONLINE", false}, {180, 10, "ONLINE", false}};
+    } cases[] = {{0, -1, "ONLINE", false}, {1, -1, "03:59", false},  {239, 3, "00:01", false},
+                 {240, 3, "ONLINE", true}, {60, 4, "ONLINE", false}, {240, 4, "ONLINE", false}};
     Arrive();
     for (const auto& [online, taken, label, badge] : cases) {
         TrueTime::main()->time_get_online_reward = online;

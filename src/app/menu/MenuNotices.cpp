@@ -6,15 +6,13 @@
 #include "core/player/StoredInt.h"
 #include "core/tables/ConfigDataManager.h"
 #include "core/timers/TrueTime.h"
+#include "store/gifts/OnlineGifts.h"
 
 namespace gm::MenuNotices {
 namespace {
 
-constexpr int OnlineGiftSeconds = 180, OnlineGiftsPerDay = 10;
 constexpr int CalendarDays = 28;
 constexpr int FreeGiftsPerDay[] = {5, 3, 5, 5};
-
-bool HasOnlineGiftsLeft() { return DataManager::I().get_online_reward_counter() < OnlineGiftsPerDay; }
 
 bool CanLevelUp(int hero) {
     if (!ConfigDataManager::Hero(hero).isShowUpgrade()) return false;
@@ -39,9 +37,7 @@ bool CanOpenChest() {
     return !CurrentUser::main()->_CommonChestSchedule.IsCounDown() || data.commonkey() > 0 || data.epickey() > 0;
 }
 
-bool CanTakeOnlineGift() {
-    return HasOnlineGiftsLeft() && TrueTime::main()->time_get_online_reward >= OnlineGiftSeconds;
-}
+bool CanTakeOnlineGift() { return OnlineGifts::CanTakeNext(); }
 
 bool CanTakeEveryFreeGift() {
     for (int gift = 0; gift < std::ssize(FreeGiftsPerDay); ++gift)
@@ -61,9 +57,6 @@ bool CanGrowHero() {
     return false;
 }
 
-int SecondsToOnlineGift() {
-    const int online = TrueTime::main()->time_get_online_reward;
-    return HasOnlineGiftsLeft() && online > 0 ? std::max(OnlineGiftSeconds - online, 0) : 0;
-}
+int SecondsToOnlineGift() { return TrueTime::main()->time_get_online_reward > 0 ? OnlineGifts::SecondsToNext() : 0; }
 
 }  // namespace gm::MenuNotices

@@ -24,6 +24,7 @@
 #include "shell/services/AdsManager.h"
 #include "shell/widgets/HeroUIManager.h"
 #include "shell/widgets/NamePlate.h"
+#include "store/missions/DailyTaskPanel.h"
 
 namespace gm {
 namespace {
@@ -53,6 +54,7 @@ void MenuView::Describe(Fields& f) {
     f("objSpinNote", objSpinNote);
     f("OBJ_DAILY_TASK_NOTE", OBJ_DAILY_TASK_NOTE);
     f("OBJ_DAILY_LOGIN_NOTE", OBJ_DAILY_LOGIN_NOTE);
+    f("OBJ_DAILY_TASK_PANEL", OBJ_DAILY_TASK_PANEL);
     f("objSaleHero", objSaleHero);
     f("objStarterPack", objStarterPack);
     f("objTournament", objTournament);
@@ -91,7 +93,12 @@ void MenuView::FitTallScreen() {
 }
 
 // The handler replaces that of the last arrival.
-void MenuView::SetUpMissions() { dailyTaskPanelOpen = false; }
+void MenuView::SetUpMissions() {
+    DataManager::I().OnDailyQuestUpdate.Add(
+        this, [this] { OBJ_DAILY_TASK_NOTE->SetActive(OBJ_DAILY_TASK_PANEL->ReCheckDailyTask()); });
+    OBJ_DAILY_TASK_NOTE->SetActive(OBJ_DAILY_TASK_PANEL->CheckDailyTask());
+    dailyTaskPanelOpen = false;
+}
 
 // With the guided overlays that are due, or with the gift calendar.
 void MenuView::GreetPlayer() {
@@ -156,7 +163,11 @@ void MenuView::OnBackKey() {
     DialogManager::Show(DialogIndex::ExitGameDialog);
 }
 
-void MenuView::SlideMissions(bool open) { dailyTaskPanelOpen = open; }
+void MenuView::SlideMissions(bool open) {
+    dailyTaskPanelOpen = open;
+    if (open) return OBJ_DAILY_TASK_PANEL->Open();
+    OBJ_DAILY_TASK_PANEL->Close();
+}
 
 void MenuView::ShowCountdowns() {
     if (DataManager::isCollectDailyGift()) {

@@ -8,6 +8,7 @@
 #include "playtest/Sample.h"
 #include "shell/GameManager.h"
 #include "shell/SceneIndex.h"
+#include "shell/curtains/Curtains.h"
 
 namespace gm::playtest {
 namespace {
@@ -47,13 +48,19 @@ void ClearTheScreen() {
     if (Scenes::Current() == SceneIndex::BootScene) Game::I().Run(BootSeconds);
     Game::I().RunUntil(IsSettled, PatienceSeconds);
     CloseDialogs();
-    for (GiftCalendar* calendar : World::Root().AllInChildren<GiftCalendar>()) calendar->node->Destroy();
+    // What opens over the screens and is made for each opening: the gift calendar, and popups that no code opens.
+    for (Panel* panel : ViewManager::I().node->AllInChildren<Panel>())
+        if (!dynamic_cast<ResultPopup*>(panel) && panel->node->Parent() == ViewManager::I().node)
+            panel->node->Destroy();
     ViewManager::I().OnResetPopup();
     Time::SetScale(1);
     GameManager::I().ClearToMenu(ViewIndex::EmptyView);
     Scenes::LoadNow(SceneIndex::MainScene);
     Game::I().RunUntil(IsSettled, PatienceSeconds);
     CloseDialogs();
+    // The blank screen does not lift a curtain that was closed on the way to it.
+    if (GlobalGUI::I().IsAnyCurtainUp()) GlobalGUI::I().loadUIView->EndLoadView();
+    Game::I().RunUntil(IsSettled, PatienceSeconds);
     GameManager::I().ClearToMenu(ViewIndex::MenuView);
 }
 

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "store/gifts/OnlineGifts.h"
+
+namespace gm {
+namespace {
+
+using enum OnlineGifts::ItemState;
+using OnlineGifts::Day;
+
+std::vector<OnlineGifts::ItemState> Plain(const Day& day) {
+    std::vector<OnlineGifts::ItemState> states;
+    for (int row = 0; row < OnlineGifts::GiftsPerDay; ++row) states.push_back(OnlineGifts::PlainState(day, row));
+    return states;
+}
+
+TEST(OnlineGifts, EachGiftWaitsForTheOneBeforeAndForFourMinutesOfPlay) {
+    using testing::ElementsAre;
+    EXPECT_THAT(Plain({-1, -1, 0, {}}),
+                ElementsAre(TIMER_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN));
+    EXPECT_THAT(Plain({-1, -1, 240, {}}),
+                ElementsAre(WAIT_COLLECT, WAIT_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN));
+    EXPECT_THAT(Plain({1, -1, 239, {}}),
+                ElementsAre(COLLECTED, COLLECTED, TIMER_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN));
+    EXPECT_THAT(Plain({4, -1, 900, {}}), ElementsAre(COLLECTED, COLLECTED, COLLECTED, COLLECTED, COLLECTED));
+}
+
+TEST(OnlineGifts, AVideoBonusFollowsItsGiftAndTheBonusBeforeIt) {
+    using State = std::optional<OnlineGifts::ItemState>;
+    const struct {
+        Day day;
+        std::vector<State> bonuses;
+    } cases[] = {
+        // Nothing taken: the first bonus counts down with its gift, the second waits, the rest are left alone.
+        {{-1, -1, 10, {false, false, false}}, {TIMER_COUNTDOWN, WAIT_COUNTDOWN, {}}},
+        // Its gift taken: the bonus is ready. The next waits for it, although its own gift is taken too.
+        {{1, -1, 0, {false, false, false}}, {WAIT_COLLECT, WAIT_COUNTDOWN, {}}},
+        {{1, 0, 0, {true, false, false}}, {COLLECTED, WAIT_COLLECT, WAIT_COUNTDOWN}},
+        // More bonuses counted than gifts taken: a bonus follows its gift's state.
+        {{0, 1, 0, {false, false, false}}, {COLLECTED, WAIT_COUNTDOWN, {}}},
+        {{2, 2, 60, {true, true, true}}, {COLLECTED, COLLECTED, COLLECTED}},
+    };
+    for (const auto& [day, bonuses] : cases)
+        EXPECT_EQ(OnlineGifts::VideoStates(day, static_cast<int>(bonuses.size())), bonuses) << day.lastGift;
+}
+
+}  // namespace
+}  // namespace gm
