@@ -6,6 +6,7 @@
 #include "core/player/DataManager.h"
 #include "core/player/StoredInt.h"
 #include "core/tables/ConfigDataManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Localization.h"
@@ -66,7 +67,8 @@ private:
     Ref<Image> iconWiner;
     std::vector<TounamentRoundUI> tounaments;
     std::vector<std::string> icon_default;
-    Ref<Node> btnPlay, btnRestart, objBlock, tfContent2, objWin, objNoThanks, objPopupHelp;
+    Ref<Node> btnPlay, btnRestart, objBlock, objWin, objNoThanks, objPopupHelp;
+    Ref<Animator> tfContent2;
     Ref<Button> btnX2Reward;
     ETounamentRound eRound = ETounamentRound::Round_1_16;
     Ref<Text> txtRound, txtValueHero, txtValueGem, txtValueStone, txtTitle;
@@ -115,7 +117,7 @@ void TounamentView::Setup(const ViewParams* viewParams) {
     objWin->SetActive(false);
     objPopupHelp->SetActive(false);
     if (ThisPlatform::IsTablet()) {
-        tfContent2->scale = Vec2(TabletScale);
+        tfContent2->node->scale = Vec2(TabletScale);
         txtTitle->SetEnabled(false);
     }
     DataManager& data = DataManager::I();
@@ -178,6 +180,7 @@ void TounamentView::DrawBracket() {
 void TounamentView::WalkedIn() {
     AudioManager::I().PlayMusic(MusicIndex::TOURNAMENT);
     GlobalGUI::I().loadUIView->EndLoadView();
+    tfContent2->Play("Open");
     if (FirstVisit.Get() != 0) return;
     FirstVisit.Set(1);
     objPopupHelp->SetActive(true);
