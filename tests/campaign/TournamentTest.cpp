@@ -1,3 +1,4 @@
+#include "campaign/tournament/TounamentNode.h"
 #include "core/player/StoredInt.h"
 #include "engine/input/Input.h"
 #include "engine/services/sandbox/Sandboxes.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "shell/GameManager.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/screens/ViewManager.h"
 #include "support/ScreenFixture.h"
 
 namespace gm {
@@ -43,6 +45,15 @@ protected:
     }
 
     static std::string Portrait(int charId) { return Match().spriteChars.at(charId); }
+
+    // The portraits of the slots that are ringed as the player's next opponent.
+    static std::vector<std::string> Ringed() {
+        std::vector<std::string> found;
+        for (const TounamentNode* slot : ViewManager::I().CurrentView()->node->AllInChildren<TounamentNode>())
+            if (slot->node->FindDeepChild("objRival")->IsActive())
+                found.push_back(PictureOf(*slot->node->FindDeepChild("imgIcon")));
+        return found;
+    }
 
     static int StonesHeld() {
         int total = 0;
@@ -89,6 +100,7 @@ TEST_F(Tournament, APlayerWhoLostEarlyIsNotShownInTheStagesNotReached) {
     EXPECT_EQ(PictureOf(notReached), "");
     EXPECT_TRUE(Find("stage0").FindDeepChild("imgLine")->IsActive()) << "the pair that the player won";
     EXPECT_FALSE(Find("stage1").FindDeepChild("imgLine")->IsActive()) << "the pair that the player lost";
+    EXPECT_TRUE(Ringed().empty()) << "nobody is left to meet";
 }
 
 TEST_F(Tournament, AWonBracketPaysItsPrizeOnceEvenAfterARestart) {
@@ -137,9 +149,10 @@ TEST_F(Tournament, AVideoDoublesThePrizeInPlaceOfThePlainOne) {
     ExpectPaid(2);
 }
 
-TEST_F(Tournament, PlayMeetsTheFighterBesideThePlayerInTheStageReached) {
+TEST_F(Tournament, PlayMeetsTheRingedFighterBesideThePlayerInTheStageReached) {
     Reach(2);
     Arrive();
+    EXPECT_EQ(Ringed(), std::vector{Portrait(Data().tournamentData.rounds[2].nodes[1].CharId)});
     Tap("btnPlay");
     RunFrames(2);
     EXPECT_EQ(GameManager::I().npc, Data().tournamentData.rounds[2].nodes[1].CharId);
@@ -154,6 +167,7 @@ TEST_F(Tournament, ARestartDrawsSixteenNewEntrantsAndLocksTheRest) {
     EXPECT_TRUE(IsShown("btnPlay"));
     EXPECT_FALSE(IsShown("btnRestart"));
     EXPECT_FALSE(IsShown("iconWiner"));
+    EXPECT_EQ(Ringed(), std::vector{Portrait(Data().tournamentData.rounds[0].nodes[1].CharId)});
     EXPECT_EQ(Data().tournamentData.roundCurrent, 0);
     EXPECT_EQ(Prefs().GetString("tournament.data"), Data().tournamentData.ToJson());
     for (const char* stage : {"stage1", "stage2", "stage3"})

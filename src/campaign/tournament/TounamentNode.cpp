@@ -11,6 +11,7 @@ void TounamentNode::Describe(Fields& f) {
     f("imgBg", imgBg);
     f("imgIcon", imgIcon);
     f.Optional("imgLine", imgLine);
+    f.Optional("objRival", objRival);
     std::vector<std::string> backgrounds;
     f("spriteBgs", backgrounds);
     if (backgrounds.size() == spriteBgs.size()) {
@@ -35,6 +36,10 @@ void TounamentNode::OnShowLocked(std::span<const std::string> lockedPictures) {
     imgIcon->SetActive(false);
     imgBg->SetPicture(lockedPictures[static_cast<size_t>(eround)]);
     ShowLine(false);
+}
+
+void TounamentNode::ShowRival(bool on) {
+    if (objRival) objRival->SetActive(on);
 }
 
 void TounamentNode::ShowLine(bool on) {

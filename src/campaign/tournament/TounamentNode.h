@@ -22,12 +22,14 @@ public:
     void OnShowUnlocked(const std::string& playerAvatar, const TournamentNodeData& slot);
     // Each stage has a picture of its own while it is out of reach.
     void OnShowLocked(std::span<const std::string> lockedPictures);
+    // Rings the fighter whom the player meets next.
+    void ShowRival(bool on);
 
 private:
     void ShowLine(bool on);
 
     Ref<Image> imgBg, imgIcon;
-    Ref<Node> imgLine;
+    Ref<Node> imgLine, objRival;
     // An empty slot, and a filled one.
     std::array<std::string, 2> spriteBgs;
 };

@@ -173,6 +173,7 @@ void TounamentView::DrawBracket() {
             } else {
                 nodes[slot]->OnShowUnlocked(avatar, bracket.rounds.at(stage).nodes.at(slot));
             }
+            nodes[slot]->ShowRival(static_cast<int>(stage) == reached && slot == TournamentRules::Rival);
         }
     }
 }

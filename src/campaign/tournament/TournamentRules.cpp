@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view StageNames[] = {"Tournament.Round", "Tournament.Quarter", "Tournament.Semi",
                                            "Tournament.Final"};
-constexpr size_t Opponent = 1;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ std::optional<int> NextOpponent(const TournamentData& bracket) {
     if (!bracket.IsRunning()) return std::nullopt;
     for (int stage = TournamentData::RoundCount - 1; stage >= 0; --stage) {
         const TournamentRoundData& round = bracket.rounds.at(stage);
-        if (round.unlock) return round.nodes.at(Opponent).CharId;
+        if (round.unlock) return round.nodes.at(Rival).CharId;
     }
     return std::nullopt;
 }
@@ -27,7 +26,7 @@ std::optional<int> NextOpponent(const TournamentData& bracket) {
 std::optional<std::string> Champion(const TournamentData& bracket, const std::string& playerAvatar) {
     if (bracket.ERoundCurrent() == ETounamentRound::Completed) return playerAvatar;
     if (bracket.ERoundCurrent() != ETounamentRound::Lose) return std::nullopt;
-    const int finalist = bracket.rounds.back().nodes.at(Opponent).CharId;
+    const int finalist = bracket.rounds.back().nodes.at(Rival).CharId;
     if (finalist == TournamentNodeData::Empty) return std::nullopt;
     return MatchState::Current().spriteChars.at(finalist);
 }

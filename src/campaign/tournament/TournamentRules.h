@@ -11,6 +11,8 @@ namespace gm::TournamentRules {
 
 // The prize for winning the final. A video doubles all three.
 inline constexpr int Fragments = 10, Gems = 50, Stones = 1;
+// In every stage the player's slot is the first, and their opponent's the second.
+inline constexpr size_t Rival = 1;
 
 // The text key of a running stage's caption.
 std::string_view StageName(int stage);
