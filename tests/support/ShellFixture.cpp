@@ -8,7 +8,14 @@
 
 namespace gm {
 
-ShellFixture::ShellFixture() {
+ShellFixture::ShellFixture() { BootShell(); }
+
+void ShellFixture::RestartGame() {
+    Restart();
+    BootShell();
+}
+
+void ShellFixture::BootShell() {
     Template::Find("scenes/parts/Shell").Instantiate();
     GameManager::I().Init();
     GameManager::I().defaultViewIndex = ViewIndex::EmptyView;

@@ -10,6 +10,11 @@ protected:
     ShellFixture();
 
     static void RunFrames(int count = 1);
+    // Quits in order, and starts again as far as the blank screen.
+    void RestartGame();
+
+private:
+    static void BootShell();
 };
 
 }  // namespace gm

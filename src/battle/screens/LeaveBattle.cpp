@@ -18,6 +18,8 @@ void RecordTournamentResult(bool isWin) {
     } else {
         DataManager::I().OnLoseTournament();
     }
+    // Stored at once, so that quitting on the way back to the bracket neither loses a win nor undoes a defeat.
+    DataManager::I().SaveTournamentData();
 }
 
 void LeaveToBracket(bool isWin) {

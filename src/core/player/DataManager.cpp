@@ -18,6 +18,7 @@ constexpr size_t BlankRecordLength = 10;
 
 const StoredInt SoundOn{"SoundOn", 1}, MusicOn{"MusicOn", 1}, VibrateOn{"VibrateOn", 1};
 const StoredInt DailyGiftCollected{"isCollectDailyGift"};
+const StoredInt TournamentPrizeTaken{"tournament.prize"};
 
 Preferences& Prefs() { return Platform::I().Prefs(); }
 StoredInt Fragments(int hero) { return {"hero_" + std::to_string(hero)}; }
@@ -142,6 +143,15 @@ void DataManager::LoadTournamentData() {
 }
 
 void DataManager::SaveTournamentData() const { Prefs().SetString(BracketKey, tournamentData.ToJson()); }
+
+void DataManager::ResetTournamentData() {
+    tournamentData.Draw();
+    SetTournamentPrizeTaken(false);
+}
+
+bool DataManager::IsTournamentPrizeTaken() { return TournamentPrizeTaken.IsOn(); }
+
+void DataManager::SetTournamentPrizeTaken(bool taken) { TournamentPrizeTaken.Set(taken ? 1 : 0); }
 
 void DataManager::OnClearTour() { Prefs().SetString(BracketKey, ""); }
 

@@ -84,10 +84,13 @@ public:
     void LoadTournamentData();
     void SaveTournamentData() const;
     static void OnClearTour();
-    // These three change the bracket in memory only.
-    void ResetTournamentData() { tournamentData.Draw(); }
+    // These three change the bracket in memory only. A new draw owes its prize again.
+    void ResetTournamentData();
     void OnWinTournament() { tournamentData.Win(); }
     void OnLoseTournament() { tournamentData.Lose(); }
+    // The prize of a won bracket is paid once. This lives beside the stored bracket, which keeps its form.
+    static bool IsTournamentPrizeTaken();
+    static void SetTournamentPrizeTaken(bool taken);
 
 private:
     void Change(int& balance, int64_t amount);
