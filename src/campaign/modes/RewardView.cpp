@@ -136,7 +136,7 @@ class RewardView : public View {
         BTN_MAIN_MENU->SetActive(true);
         BTN_REBORN->SetActive(state == Shown::Revivable);
         BTN_REBORN_DIAMOND->SetActive(state == Shown::Revivable);
-        BTN_CONTINUE->SetActive(state == Shown::Win);
+        BTN_CONTINUE->SetActive(state != Shown::Revivable);
         BTN_REMATCH->SetActive(state == Shown::Lost);
         BTN_X2->SetActive(state != Shown::Revivable);
     }
@@ -230,7 +230,8 @@ class RewardView : public View {
 
     void OnRebornDiamond() {
         if (DataManager::I().diamond() < RevivePrice) {
-            DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams(Localization::Get("Modes.NoGems")));
+            DialogManager::Show(DialogIndex::MessageDialog,
+                                MessageDialogParams(Localization::Get("Other.NotEnoughGem")));
             return OnShowGemPacks();
         }
         DataManager::I().SpendDiamond(RevivePrice, Location);
