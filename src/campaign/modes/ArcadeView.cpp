@@ -104,7 +104,7 @@ class ArcadeView : public FighterChoice {
         txtNameP1->SetText(record.name);
     }
 
-    void OnChangeDifficult() override { ToggleModeList(); }
+    void OnChangeDifficult() override { ShowModeList(); }
     void OnSelectDifficult(int dif) override { PickMode(dif); }
 
     void OnChangeStage() {

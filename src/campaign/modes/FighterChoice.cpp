@@ -99,7 +99,7 @@ void FighterChoice::OnShowReward() {
     txtReward->SetText(fmt::format("x {}", mode ? mode->reward : 0));
 }
 
-void FighterChoice::ToggleModeList() {
+void FighterChoice::ShowModeList() {
     objSelectMode->SetActive(true);
     for (int dif = 0; dif < std::ssize(objModeActive); ++dif)
         objModeActive[dif]->SetActive(dif == static_cast<int>(currentDifficult));

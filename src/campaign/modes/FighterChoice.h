@@ -42,7 +42,7 @@ protected:
     // The game mode's coins for the shown difficulty; a survival chain's are not known ahead.
     void OnShowReward();
     // The difficulty list as the arcade and the two-player screens show it: a mark on the current entry.
-    void ToggleModeList();
+    void ShowModeList();
     void PickMode(int dif);
     // The back button and the balances, on a phone.
     void FitCorners();

@@ -187,8 +187,8 @@ class RewardView : public View {
     }
 
     void OnMainMenu() {
-        AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         if (!Leave()) return;
+        AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         AdsManager::I().ShowInterstitial([] {
             GameManager::I().ClearToMenu();
             InGameManager::I().ChangeScene();
@@ -206,8 +206,8 @@ class RewardView : public View {
     }
 
     void OnReplay() {
-        AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         if (!Leave()) return;
+        AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         AdsManager::I().ShowInterstitial([] {
             GameManager& match = GameManager::I();
             if (match.gameMode == GameMode::VERSUS) {

@@ -65,6 +65,10 @@ class StoryModeView : public FighterChoice, public CampaignSelection {
         FighterChoice::Created();
         imgRank->SetPicture(GameManager::I().spriteRanks.at(static_cast<int>(PlayerHero().getRank())));
         FitCorners();
+    }
+
+    // The first time that the screen is shown.
+    void Started() override {
         if (StoredInt{tutorialView->viewname}.Get() == 1) Start(OfferOverlay());
     }
 

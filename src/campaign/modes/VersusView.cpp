@@ -175,19 +175,22 @@ class VersusView : public FighterChoice {
 
     void OnChangeStage() {
         NextStage();
-        stageName->SetText(StageName(currentMap));
-        OnSelectBackground(currentMap);
+        ShowStage(currentMap);
     }
 
     void OnSelectBackground(int index) {
-        for (int map = 0; map < std::ssize(imgSelectBackgroundActive); ++map)
-            imgSelectBackgroundActive[map]->node->SetActive(map == index);
         GameManager::I().map = currentMap = index;
-        stageName->SetText(StageName(index));
+        ShowStage(index);
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     }
 
-    void OnChangeDifficult() override { ToggleModeList(); }
+    void ShowStage(int index) {
+        for (int map = 0; map < std::ssize(imgSelectBackgroundActive); ++map)
+            imgSelectBackgroundActive[map]->node->SetActive(map == index);
+        stageName->SetText(StageName(index));
+    }
+
+    void OnChangeDifficult() override { ShowModeList(); }
     void OnSelectDifficult(int dif) override { PickMode(dif); }
 
     void OnBack() override {
