@@ -45,11 +45,13 @@ void OpenSplash() {
     ShowUnlisted(*splash);
 }
 
-template <GameMode Mode, bool Won, int Revives = 0>
+template <GameMode Mode, bool Won, int Revives = 0, int Beaten = 0>
 void OpenResult() {
     GameManager& match = GameManager::I();
     match.gameMode = Mode;
     match.isWin = Won;
+    match.EndChain();
+    for (int beaten = 0; beaten < Beaten; ++beaten) match.AdvanceChain();
     InGameManager::I().RebornCounter = Revives;
     // As at the end of a fight, and past the wins that offer the rating dialog.
     InGameGUI::I().OnHideUI();
@@ -69,6 +71,7 @@ const Sample samples[] = {
     {"RewardView", OpenResult<GameMode::ARCADE, true>, Where::Fight},
     {"RewardView.Revive", OpenResult<GameMode::ARCADE, false>, Where::Fight},
     {"RewardView.Lost", OpenResult<GameMode::TRANING, false, InGameManager::sMaxReborn>, Where::Fight},
+    {"RewardView.SurvivalLost", OpenResult<GameMode::SURVIVAL, false, InGameManager::sMaxReborn, 2>, Where::Fight},
 };
 
 }  // namespace
