@@ -46,6 +46,7 @@ class VersusView : public FighterChoice {
         f("imgButtonSelectP1", imgButtonSelectP1);
         f("imgButtonSelectP2", imgButtonSelectP2);
         f("imgSelectBackgroundActive", imgSelectBackgroundActive);
+        f("stageScroll", stageScroll);
         f.Handler("OnP1ChooseDone", this, &VersusView::OnP1ChooseDone);
         f.Handler("OnP2ChooseDone", this, &VersusView::OnP2ChooseDone);
         f.Handler("StartGame", this, &VersusView::StartGame);
@@ -187,6 +188,8 @@ class VersusView : public FighterChoice {
     void ShowStage(int index) {
         for (int map = 0; map < std::ssize(imgSelectBackgroundActive); ++map)
             imgSelectBackgroundActive[map]->node->SetActive(map == index);
+        if (index < std::ssize(imgSelectBackgroundActive))
+            stageScroll->ScrollIntoView(*imgSelectBackgroundActive[index]->node->Parent());
         stageName->SetText(StageName(index));
     }
 
@@ -208,6 +211,7 @@ class VersusView : public FighterChoice {
     Material matSkelButtonStartDf = Material::Normal, matSkeButtonStartGray = Material::Grey;
     Ref<Image> imgButtonSelectP1, imgButtonSelectP2;
     std::vector<Ref<Image>> imgSelectBackgroundActive;
+    Ref<ScrollView> stageScroll;
     bool p1Choose = true, p2Choose = false;
 };
 
