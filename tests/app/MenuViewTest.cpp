@@ -1,7 +1,10 @@
 #include "app/menu/MenuView.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/player/Offers.h"
 #include "core/timers/TrueTime.h"
+#include "core/utility/SaveGameManager.h"
 #include "engine/storage/Preferences.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/screens/ViewManager.h"
@@ -19,6 +22,25 @@ protected:
 
     static void Arrive() { Visit(ViewIndex::MenuView); }
 };
+
+// Both save files are read each time the menu opens.
+TEST_F(MainMenu, HandsBothSaveFilesToTheirRecords) {
+    struct Record : ISaveData {
+        int value = 0;
+        std::string loaded;
+        nlohmann::ordered_json GetData() override { return value; }
+        void SetData(const std::string& json) override { loaded = json; }
+        void RegisterSaveData() override {}
+    } mandatory, optional;
+    SaveGameManager::I().RegisterMandatoryData("a", mandatory);
+    SaveGameManager::I().RegisterOptionalData("b", optional);
+    mandatory.value = 1;
+    optional.value = 2;
+    SaveGameManager::I().Save();
+    Arrive();
+    EXPECT_EQ(mandatory.loaded, "1");
+    EXPECT_EQ(optional.loaded, "2");
+}
 
 TEST_F(MainMenu, TheTournamentOpensAfterTwoLevels) {
     for (const int level : {1, 2}) {

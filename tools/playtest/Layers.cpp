@@ -12,7 +12,19 @@
 namespace gm::playtest {
 namespace {
 
-const View* CurrentView() { return ViewManager::Existing() ? ViewManager::I().CurrentView() : nullptr; }
+Ref<View> unlisted;
+
+const View* CurrentView() {
+    if (unlisted) return unlisted.Get();
+    return ViewManager::Existing() ? ViewManager::I().CurrentView() : nullptr;
+}
+
+// The screen manager leaves its own screen as usual, and the stand-in goes with it.
+void DropUnlisted() {
+    if (unlisted && ViewManager::Existing() && ViewManager::I().IsSwitching()) unlisted->node->Destroy();
+}
+
+const FrameHook unlistedHook(DropUnlisted);
 
 const Panel* TopPanel() {
     const Panel* top = nullptr;
@@ -57,6 +69,8 @@ const Component* Top() {
 }
 
 std::string ClassOf(const Component* layer) { return layer ? TypeName(typeid(*layer)) : ""; }
+
+void ShowUnlisted(View& view) { unlisted = &view; }
 
 bool IsSettled() {
     return GlobalGUI::Existing() && !GlobalGUI::I().IsAnyCurtainUp() && !ViewManager::I().IsSwitching();

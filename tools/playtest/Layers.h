@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "shell/screens/View.h"
 
 // The screen, panels and dialogs that lie over each other.
 namespace gm::playtest {
@@ -13,5 +14,7 @@ const Component* Top();
 std::string ClassOf(const Component* layer);
 // No switch is under way, and no curtain is up.
 bool IsSettled();
+// Stands in for the current screen, for one that the screen manager cannot switch to, until the next switch.
+void ShowUnlisted(View& view);
 
 }  // namespace gm::playtest

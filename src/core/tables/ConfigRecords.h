@@ -51,6 +51,7 @@ struct ConfigAIRecord {
 // A game mode at one difficulty.
 struct ConfigGameModeRecord {
     int id = 0;
+    // Both are text keys.
     std::string name;
     // Coins for a won fight.
     int reward = 0;

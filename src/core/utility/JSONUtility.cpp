@@ -151,12 +151,20 @@ private:
     bool abandoned_ = false;
 };
 
+// A real keeps a full stop even in exponent form, or it would read back as the integer 0.
+std::string RealText(double real) {
+    std::string text = fmt::format("{:.15G}", real);
+    if (const auto exponent = text.find('E'); exponent != text.npos && text.find('.') == text.npos)
+        text.insert(exponent, ".0");
+    return text;
+}
+
 }  // namespace
 
 Value Deserialize(std::string_view text) { return Parser(text).ReadDocument(); }
 
 std::string Serialize(const Value& value) {
-    if (value.is_number_float()) return fmt::format("{:.15G}", value.get<double>());
+    if (value.is_number_float()) return RealText(value.get<double>());
     if (value.is_primitive()) return value.dump(-1, ' ', true, Value::error_handler_t::replace);
     std::string members;
     for (const auto& [name, member] : value.items()) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/utility/Utf16.h"
 #include "core/utility/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/services/Platform.h"
@@ -120,7 +121,8 @@ std::string SaveGameManager::EncryptBase64ToString(const std::string& base64) {
     if (length < 0) Log::Error("\"{}\" is not Base64", base64);
     text.resize(std::max(length, 0));
     SimpleEncrypt(text);
-    return text;
+    // Whatever does not read as UTF-8 becomes the replacement character.
+    return ToUtf8(ToUtf16(text));
 }
 
 }  // namespace gm

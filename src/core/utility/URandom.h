@@ -3,12 +3,20 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "core/utility/Ranges.h"
 
 namespace gm {
+
+template <class F>
+constexpr bool IsStdFunction = false;
+template <class Signature>
+constexpr bool IsStdFunction<std::function<Signature>> = true;
+template <class F>
+constexpr bool CanBeNull = std::is_pointer_v<F> || std::is_member_pointer_v<F> || IsStdFunction<F>;
 
 // A reproducible random generator. A draw without a key advances it; a draw with a key
 // leaves it alone, and always gives the same value for the same seed.
@@ -56,27 +64,37 @@ public:
         return values[Range(0, static_cast<int>(values.size()) - 1, key)];
     }
 
-    template <class T>
-    std::optional<T> ValueByWeight(const std::vector<T>& collection, auto getWeight, Key key = {}) {
+    // Throws std::invalid_argument for a weight function that is null.
+    template <class T, class Weight>
+    std::optional<T> ValueByWeight(const std::vector<T>& collection, const Weight& getWeight, Key key = {}) {
         if (collection.empty()) return std::nullopt;
+        if constexpr (CanBeNull<Weight>)
+            if (!getWeight) throw std::invalid_argument("getWeight");
         float total = 0;
         for (const T& element : collection) total += std::invoke(getWeight, element);
-        float rest = Range(0.f, total, key);
-        for (const T& element : collection)
-            if ((rest -= std::invoke(getWeight, element)) <= 0) return element;
-        return std::nullopt;
+        return PickFirstBelowZero(collection, getWeight, Range(0.f, total, key));
     }
 
     template <class T>
     std::optional<T> ValueByProbability(const std::vector<Event<T>>& events, Key key = {}) {
+        if (events.empty()) return std::nullopt;
         if (events.size() == 1) return events.front().info;
-        const auto picked = ValueByWeight(events, &Event<T>::probability, key);
+        float total = 0;
+        for (const Event<T>& event : events) total += event.probability;
+        const auto picked = PickFirstBelowZero(events, &Event<T>::probability, total * Value(key));
         return picked ? std::optional(picked->info) : std::nullopt;
     }
 
     void InvokeCase(const Case& choice, Key key = {});
 
 private:
+    template <class T>
+    static std::optional<T> PickFirstBelowZero(const std::vector<T>& collection, const auto& getWeight, float rest) {
+        for (const T& element : collection)
+            if ((rest -= std::invoke(getWeight, element)) <= 0) return element;
+        return std::nullopt;
+    }
+
     std::int64_t seed_, last_;
 };
 

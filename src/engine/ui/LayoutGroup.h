@@ -12,6 +12,8 @@ public:
     void Describe(Fields& f) override;
     // For code that needs the places before the frame ends.
     void Arrange();
+    // The space between neighbours; negative to overlap them.
+    void SetGap(Vec2 gap) { gap_ = gap; }
 
 protected:
     enum class Align { Start, Center, End };

@@ -29,6 +29,16 @@ TEST(JSONUtility, ForgivesSloppyText) {
     for (auto [text, read] : cases) EXPECT_EQ(Reread(text), read) << text;
 }
 
+// Found by fuzzing: a real that is written in exponent form read back as the integer 0.
+TEST(JSONUtility, RealsReadBackAsTheSameReals) {
+    for (auto text : {"99999999999999999999999999999999999999999999999999999999980.", "0.0000001", "-2.5e300"}) {
+        const std::string written = Reread(text);
+        EXPECT_TRUE(JSONUtility::Deserialize(written).is_number_float()) << written;
+        EXPECT_EQ(Reread(written), written);
+    }
+    EXPECT_EQ(Reread("-0."), "-0");
+}
+
 TEST(JSONUtility, BrokenTextReadsAsNull) {
     for (auto text : {"", "nope", R"({"a" 1})", "[1", "[:", "[[:]]", R"(["\u12g4"])", R"("\u12)", R"("\u-123")", "{"})
         EXPECT_EQ(Reread(text), "null") << text;

@@ -75,6 +75,7 @@ TEST_F(SaveFiles, TextsSurviveBase64AndAnEmptyKey) {
     for (std::string text : {"", "a", "ab", "xin chào"})
         EXPECT_EQ(SaveGameManager::EncryptBase64ToString(SaveGameManager::StringToEncryptBase64(text)), text);
     EXPECT_EQ(SaveGameManager::EncryptBase64ToString("not base64!"), "");
+    EXPECT_EQ(SaveGameManager::EncryptBase64ToString(SaveGameManager::StringToEncryptBase64("a\xff")), "a\uFFFD");
     std::string bytes = "plain";
     SaveGameManager::SimpleEncrypt(bytes, "");
     EXPECT_EQ(bytes, "plain");

@@ -41,6 +41,15 @@ TEST(URandom, PicksByProbabilityAndDrawsOnlyWhenThereIsAChoice) {
     EXPECT_EQ(random.ValueByProbability<char>({{'c', 0}}), 'c');
     EXPECT_EQ(random.ValueByProbability(events), 'a');
     EXPECT_EQ(random.ValueByProbability(events), 'b');
+    // The draw scales the sum itself, so a negative sum can pick nothing.
+    EXPECT_EQ(URandom(0).ValueByProbability<char>({{'a', -1}, {'b', -3}}), std::nullopt);
+}
+
+TEST(URandom, WeighsElementsAndRefusesANullWeight) {
+    const std::vector<int> weights{1, 3};
+    EXPECT_EQ(URandom(0).ValueByWeight(weights, [](int w) { return float(w); }), 1);
+    EXPECT_EQ(URandom(0).ValueByWeight(std::vector<int>{}, std::function<float(int)>{}), std::nullopt);
+    EXPECT_THROW(URandom(0).ValueByWeight(weights, std::function<float(int)>{}), std::invalid_argument);
 }
 
 TEST(IntRange, ParsesEnumeratesAndRoundsHalvesToEven) {
