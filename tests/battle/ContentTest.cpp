@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <set>
+#include <sstream>
 
 #include "core/heroes/CharacterInfo.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/data/Element.h"
 #include "engine/data/Fields.h"
+#include "engine/text/Localization.h"
 #include "shell/audio/AudioManager.h"
+#include "support/BattleFixture.h"
 #include "support/CoreFixture.h"
 
 namespace gm {
@@ -72,6 +78,17 @@ TEST_F(Content, EveryRangedMoveHitsAndTheCastUsesEverySkill) {
     EXPECT_THAT(Log::Errors(), testing::IsEmpty());
 }
 
+TEST_F(Content, EveryHeroHasAnUltimateAndAnUltraOfItsOwn) {
+    std::map<std::string, std::string> owners;
+    for (int id = 0; id < ConfigDataManager::HeroCount(); ++id) {
+        const CharacterInfo hero = CharacterInfo::LoadHero(ConfigDataManager::Hero(id).getLevelData()).value();
+        for (const Template& move : {hero.ultimateMoveData.projectile.prefab, hero.ultraMoveData.projectile.prefab}) {
+            const auto [owner, added] = owners.emplace(move.Path(), hero.fighterName);
+            EXPECT_TRUE(added) << hero.fighterName << " shares " << move.Path() << " with " << owner->second;
+        }
+    }
+}
+
 TEST_F(Content, EveryMenuAndFighterSoundHasAClipOfItsOwn) {
     std::map<std::string, std::string> menu;
     std::set<std::string> menuClips;
@@ -97,6 +114,37 @@ TEST_F(Content, EveryMenuAndFighterSoundHasAClipOfItsOwn) {
         }
         EXPECT_EQ(std::ssize(clips), static_cast<int>(SoundIndex::GROUND_SMASH));
     }
+}
+
+TEST_F(Content, TextsThatTheTablesAndTheChaptersNameExist) {
+    std::vector<std::string> keys;
+    for (int chapter = 0; chapter < GameConfig::ChapterCount; ++chapter)
+        keys.push_back(fmt::format("Chapter.Name.{}", chapter));
+    for (int id = 0; id < ConfigDataManager::HeroCount(); ++id)
+        for (const auto& feature : ConfigDataManager::Hero(id).feature_atlevel) keys.push_back(feature.feature);
+    for (const ConfigDailyMissionRecord& mission : ConfigDataManager::configDailyMission->records)
+        keys.push_back(mission.desciption);
+    for (const std::string& key : keys) EXPECT_TRUE(Localization::Has(key)) << key;
+}
+
+// Everything that a fight can spawn, built in the middle of one.
+class FightContent : public BattleFixture {};
+
+TEST_F(FightContent, EveryTemplateThatAFightSpawnsBuildsWithoutAnError) {
+    Begin();
+    int built = 0;
+    for (const char* folder : {"effects", "skills", "Map", "stages", "Characters"})
+        for (const std::string& file : Assets::List(folder, ".xml")) {
+            const std::string path = file.substr(0, file.rfind('.'));
+            const Element* root = LoadExpanded(file);
+            ASSERT_TRUE(root) << file;
+            if (root->tag == "Library") continue;
+            Node* instance = Template::Find(path).InstantiateHidden();
+            EXPECT_TRUE(instance) << path;
+            if (instance) instance->DestroyNow(), ++built;
+        }
+    EXPECT_GT(built, 50) << "the folders were not found";
+    EXPECT_THAT(Log::Errors(), testing::IsEmpty());
 }
 
 }  // namespace
