@@ -8,6 +8,8 @@ import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+# The opponents' rows before this one fight the story; the rest the tutorial and the tournament.
+STORY_ROWS = 42
 sys.path.insert(0, str(ROOT / "tools/bake"))
 
 from job import BakeError
@@ -31,6 +33,14 @@ class Skins(unittest.TestCase):
         cast, seen = Wardrobe(self.rigs), {}
         for name in cast.sources:
             self.assertEqual(seen.setdefault(repr(sorted(cast.skin(name).parts.items())), name), name)
+
+    def test_among_the_story_opponents_only_bosses_wear_a_halo(self):
+        cast, rows = Wardrobe(self.rigs), json.loads((ROOT / "assets/data/ConfigFighter.json").read_text())
+        for row in rows[:STORY_ROWS]:
+            forms = row["level_data"].split(",")
+            for form in forms:
+                with self.subTest(form):
+                    self.assertEqual("halo" in cast.skin(form).parts, len(forms) > 1)
 
     def test_a_recipe_changes_only_what_it_names(self):
         skin = self.skin_from({"like": "cinder_s", "scarf": None, "recolour": {"cloth": "jade"}})

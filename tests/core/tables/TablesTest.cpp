@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/heroes/CharacterInfo.h"
+#include "core/tables/GameEnums.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/render/Picture.h"
@@ -51,6 +52,16 @@ TEST_F(Tables, NameOnlyPicturesThatExist) {
     MatchState& match = Match();
     match.LoadPictures();
     EXPECT_EQ(match.spriteChars.size(), 72u);
+    // Lists by rank reach Z; the card backs also follow the stones from grade B; the wheel shows stone picture 9.
+    constexpr size_t ranks = static_cast<size_t>(ERank::Z) + 1,
+                     stoneBacks = static_cast<size_t>(ERank::B) + GameConfig::StoneKindCount;
+    const std::pair<const std::vector<std::string>&, size_t> reached[] = {
+        {match.spriteRanks, ranks}, {match.spriteBluprintCardBg, std::max(ranks, stoneBacks)},
+        {match.spritesBG1, ranks},  {match.spritesBG1_Locked, ranks},
+        {match.spritesBG2, ranks},  {match.spritesBG2_Locked, ranks},
+        {match.spritesStone, 10},
+    };
+    for (const auto& [pictures, needed] : reached) EXPECT_GE(pictures.size(), needed);
     for (const auto& pictures :
          {match.spriteChars, match.spriteRanks, match.spriteBluprintCardBg, match.spritesBG1, match.spritesBG1_Locked,
           match.spritesBG2, match.spritesBG2_Locked, match.spritesStone})
