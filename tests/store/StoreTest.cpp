@@ -315,6 +315,18 @@ protected:
     static bool OnTab(std::string_view tab) { return Shows(tab); }
 };
 
+// The store opens only on a tab, whose toggle then takes no tap while the other three do.
+TEST_F(Chests, TheStoreOpensOnTheTabAskedFor) {
+    EXPECT_EQ(DialogManager::Show(DialogIndex::PopupIAP), nullptr);
+    OpenStore(PopupIapParams::TypePopup::CHEST);
+    std::vector<bool> takesTaps;
+    for (const Toggle* toggle : DialogManager::CurrentDialog()->node->AllInChildren<Toggle>())
+        takesTaps.push_back(toggle->IsInteractable());
+    EXPECT_THAT(takesTaps, ElementsAre(true, true, true, false));
+    EXPECT_EQ(Reads("txtTitle"), "CHESTS");
+    EXPECT_TRUE(Shows("btnTenEpic"));
+}
+
 TEST_F(Chests, GemsOpenThemAtTheirPriceAndOtherwiseLeadToTheGems) {
     const struct {
         std::string_view button;
