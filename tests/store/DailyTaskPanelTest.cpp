@@ -70,6 +70,11 @@ TEST_F(MissionBoard, CoinsGrowWithTheChapterAndOnlyGemsDouble) {
     EXPECT_EQ(Reads(1, "LBL_REWARD"), "1500");
     EXPECT_EQ(Reads(3, "LBL_REWARD"), "x20");
     EXPECT_FALSE(Lit("BTN_DAILY_TASK_X2"));
+    // The claim pays what the row says.
+    Data().UpdateDailyMission(TOURNAMENT, 2);
+    Board().OnClaim(3);
+    Run(4);
+    EXPECT_EQ(Data().diamond(), 20);
 }
 
 TEST_F(MissionBoard, AClaimPaysOnceAndCountsTowardsAll) {

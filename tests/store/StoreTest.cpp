@@ -135,6 +135,17 @@ TEST_F(PackGrant, OneTimePopupsSellOnlyWhatIsPaidFor) {
 class Carousel : public StoreTest {
 protected:
     static void Open(int position) { DialogManager::Show(DialogIndex::PackCombo, PopupComboParams(position)); }
+    // The pack on show, by its place among the carousel's panels.
+    static int OnShow() {
+        std::vector<Node*> panels;
+        const std::function<void(Node&)> gather = [&](Node& node) {
+            if (node.name == "popups") panels.push_back(&node);
+            for (const auto& child : node.Children()) gather(*child);
+        };
+        gather(*DialogManager::CurrentDialog()->node);
+        const auto shown = std::ranges::find_if(panels, [](Node* panel) { return panel->IsActiveInHierarchy(); });
+        return shown == panels.end() ? -1 : static_cast<int>(shown - panels.begin());
+    }
     static bool Unlocked(int hero) { return ConfigDataManager::Hero(hero).getUnlocked(); }
     static void ExpectUnlockOf(int hero) {
         ASSERT_EQ(Top(), DialogIndex::PopupUnlock);
@@ -228,6 +239,40 @@ TEST_F(Carousel, OpensOnTheAskedPackAmongThoseLeftAndClosesWhenNoneIs) {
     EXPECT_EQ(Offers::ComboBudget.Get(), 28);
 }
 
+// In a newcomer's first days the starter pack comes up in more than half of the carousel's own picks, though not in
+// those of the main menu's combo button, which are even.
+TEST_F(Carousel, FavoursTheStarterPackForANewcomer) {
+    const auto starterShare = [](bool isMenu) {
+        int starters = 0;
+        for (int opening = 0; opening < 200; ++opening) {
+            DialogManager::Show(DialogIndex::PackCombo, PopupComboParams(-1, isMenu));
+            starters += OnShow() == 4;
+            DialogManager::Hide();
+        }
+        return starters / 200.0;
+    };
+    Data().saveData.playedDay = 2;
+    EXPECT_GT(starterShare(false), 0.5);
+    EXPECT_LT(starterShare(true), 0.3);
+    Data().saveData.playedDay = 3;
+    EXPECT_LT(starterShare(false), 0.3);
+}
+
+// Each showing takes ten from its budget, below nothing too; its one button leads to the store's gems.
+TEST_F(StoreTest, SuperOfferLeadsToTheGems) {
+    for (int showing = 0; showing < 6; ++showing) {
+        DialogManager::Show(DialogIndex::PopupSuperSale);
+        DialogManager::Hide();
+    }
+    EXPECT_EQ(Offers::SuperSaleBudget.Get(), -10);
+    DialogManager::Show(DialogIndex::PopupSuperSale);
+    Tap("btnGo");
+    EXPECT_EQ(Top(), DialogIndex::PopupIAP);
+    EXPECT_EQ(Reads("txtTitle"), "GEMS");
+    DialogManager::Hide();
+    EXPECT_EQ(Top(), DialogIndex::None);
+}
+
 // Both sales of a hero pass it on through the unlock dialog, which stores it.
 TEST_F(StoreTest, HeroSalesHandTheirHeroOver) {
     DialogManager::Show(DialogIndex::PopupCardHeroSale, PopupCardHeroSaleParams(5));
@@ -269,6 +314,18 @@ protected:
     }
     static bool OnTab(std::string_view tab) { return Shows(tab); }
 };
+
+// The store opens only on a tab, whose toggle then takes no tap while the other three do.
+TEST_F(Chests, TheStoreOpensOnTheTabAskedFor) {
+    EXPECT_EQ(DialogManager::Show(DialogIndex::PopupIAP), nullptr);
+    OpenStore(PopupIapParams::TypePopup::CHEST);
+    std::vector<bool> takesTaps;
+    for (const Toggle* toggle : DialogManager::CurrentDialog()->node->AllInChildren<Toggle>())
+        takesTaps.push_back(toggle->IsInteractable());
+    EXPECT_THAT(takesTaps, ElementsAre(true, true, true, false));
+    EXPECT_EQ(Reads("txtTitle"), "CHESTS");
+    EXPECT_TRUE(Shows("btnTenEpic"));
+}
 
 TEST_F(Chests, GemsOpenThemAtTheirPriceAndOtherwiseLeadToTheGems) {
     const struct {

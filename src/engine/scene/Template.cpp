@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -33,7 +34,14 @@ public:
         std::vector<std::string> types;
         fields("component", types);
         if (element.tag != "Node") types.insert(types.begin(), element.tag);
-        for (const std::string& type : types) AddComponent(type, node, fields);
+        for (auto type = types.begin(); type != types.end(); ++type) {
+            // A second one could never be told from the first.
+            if (std::find(types.begin(), type, *type) != type) {
+                fields.Fail("the component \"" + *type + "\" is given twice");
+                continue;
+            }
+            AddComponent(*type, node, fields);
+        }
         for (const Element& child : element.children)
             if (!child.IsField()) Add(child, &node);
         return node;

@@ -27,13 +27,13 @@ constexpr std::string_view Location = "DailyTaskPanel";
 
 const std::vector<ConfigDailyMissionRecord>& Missions() { return ConfigDataManager::configDailyMission->records; }
 
-bool IsGemMission(const ConfigDailyMissionRecord& mission) { return mission.reward_type == CurrencyType::GEM; }
+bool IsCoinMission(const ConfigDailyMissionRecord& mission) { return mission.reward_type == CurrencyType::KRELLE; }
 
 int Multiplier() { return DataManager::I().saveData.doubleDailyTaskReward ? 2 : 1; }
 
-// Coins grow with the chapter reached; the doubling video is for gems.
+// Coins grow with the chapter reached; the doubling video is for everything else.
 int RewardOf(const ConfigDailyMissionRecord& mission) {
-    return IsGemMission(mission) ? mission.reward * Multiplier() : mission.reward * (1 + DataManager::MapCurrent());
+    return IsCoinMission(mission) ? mission.reward * (1 + DataManager::MapCurrent()) : mission.reward * Multiplier();
 }
 
 std::string Caption(std::string_view key) { return StringExtensions::ToUpper(Localization::Get(key)); }
@@ -146,9 +146,9 @@ bool DailyTaskPanel::LoadDailyTaskData() {
         const ConfigDailyMissionRecord& mission = Missions()[i];
         const DailyTaskData& progress = DataManager::I().GetDailyMission(mission.idMission);
         DailyTaskItem& row = *dailyTaskList[i];
-        row.LBL_REWARD->SetText(IsGemMission(mission) ? fmt::format("x{}", RewardOf(mission))
-                                                      : std::to_string(RewardOf(mission)));
-        row.img_Reward->SetPicture(IsGemMission(mission) ? sprite_gem : sprite_coin);
+        row.LBL_REWARD->SetText(IsCoinMission(mission) ? std::to_string(RewardOf(mission))
+                                                       : fmt::format("x{}", RewardOf(mission)));
+        row.img_Reward->SetPicture(IsCoinMission(mission) ? sprite_coin : sprite_gem);
         const bool done = progress.number >= mission.target;
         row.LBL_TASK_PROGRESS->SetText(progress.isClaimed || done
                                            ? fmt::format("{0}/{0}", mission.target)
@@ -191,9 +191,9 @@ void DailyTaskPanel::OnClaim(int taskIndex) {
     const DailyTaskData& progress = data.GetDailyMission(mission.idMission);
     if (progress.isClaimed || progress.number < mission.target) return;
     const std::string location{Location};
-    if (IsGemMission(mission)) {
+    if (mission.reward_type == CurrencyType::GEM) {
         DialogManager::Show(DialogIndex::BuyKrellDialog, GemDialogParams(RewardOf(mission), location));
-    } else if (mission.reward_type == CurrencyType::KRELLE) {
+    } else if (IsCoinMission(mission)) {
         DialogManager::Show(DialogIndex::BuyKrellDialog, BuyKrellDialogParams(RewardOf(mission), location, true));
     }
     data.ClaimedDailyMission(mission.idMission);
@@ -202,7 +202,6 @@ void DailyTaskPanel::OnClaim(int taskIndex) {
 }
 
 void DailyTaskPanel::DoubleReward() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     AdsManager::I().ShowRewardBasedVideo("DailyTask_X2", WhileAlive(this, [this](bool watched) {
                                              if (!watched) return;
                                              DataManager::I().saveData.doubleDailyTaskReward = true;
@@ -212,7 +211,6 @@ void DailyTaskPanel::DoubleReward() {
 }
 
 void DailyTaskPanel::RefreshTask() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     AdsManager::I().ShowRewardBasedVideo("DailyTask_Refresh", WhileAlive(this, [this](bool watched) {
                                              if (!watched) return;
                                              DataManager& data = DataManager::I();

@@ -80,6 +80,7 @@ TEST(Template, EachMistakeIsReportedWithItsFileAndLine) {
         {R"(<Include template="nowhere"/>)", "nowhere"},
         {R"(<Node at="${y}"/>)", "${y}"},
         {R"(<Animator play="Jig" active="false"/>)", "Jig"},
+        {R"(<Button component="Image Button"/>)", "\"Button\" is given twice"},
     };
     size_t reported = 0;
     for (auto [second, mention] : cases) {
