@@ -230,8 +230,7 @@ class RewardView : public View {
 
     void OnRebornDiamond() {
         if (DataManager::I().diamond() < RevivePrice) {
-            DialogManager::Show(DialogIndex::MessageDialog,
-                                MessageDialogParams(Localization::Get("Other.NotEnoughGem")));
+            DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams(Localization::Get("Modes.NoGems")));
             return OnShowGemPacks();
         }
         DataManager::I().SpendDiamond(RevivePrice, Location);

@@ -3,6 +3,7 @@
 #include "engine/data/Fields.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Localization.h"
+#include "engine/text/StringExtensions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -64,7 +65,8 @@ class SelectModeView : public View {
         const auto* mode =
             ConfigDataManager::configGameMode->GetRecord(ConfigGameModeRecord::IdOf(currentGameMode, currentDifficult));
         if (mode) {
-            LBL_MODE_NAME->SetText(Localization::Format("Modes.ModeName", Localization::Get(mode->name)));
+            LBL_MODE_NAME->SetText(
+                StringExtensions::ToUpper(Localization::Format("Modes.ModeName", Localization::Get(mode->name))));
             LBL_RULE->SetText(Localization::Get(mode->rule));
         }
         LBL_DIFFICULT->SetText(Localization::Get(fmt::format("Modes.Difficulty.{}", NameOf(currentDifficult))));

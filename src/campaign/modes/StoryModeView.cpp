@@ -98,7 +98,7 @@ class StoryModeView : public FighterChoice, public CampaignSelection {
         DialogManager::Show(DialogIndex::MessageWithOptionDialog,
                             MessageWithOptionDialogParams(
                                 Localization::Format("Modes.HeroLocked", StringExtensions::ToUpper(slot.Name())),
-                                Localization::Get("Heroes.Unlock"), GoToHeroShop));
+                                Localization::Get("Modes.Unlock"), GoToHeroShop));
     }
 
     void WalkedIn() override {

@@ -2,6 +2,9 @@
 
 #include <resolv.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "core/utility/Utf16.h"
@@ -78,7 +81,7 @@ bool SaveGameManager::SaveToFile(const std::string& name, std::string bytes, boo
     const bool saved = Files().Write(successor, bytes) &&
                        (!hasBackup || !Files().Exists(name) || Files().Rename(name, BackupOf(name))) &&
                        Files().Rename(successor, name);
-    if (!saved) Log::Error("{} cannot be written", Files().PathOf(name));
+    if (!saved) Log::Error("{} cannot be written: {}", Files().PathOf(name), std::strerror(errno));
     return saved;
 }
 
@@ -89,14 +92,14 @@ std::optional<std::string> SaveGameManager::LoadFromFile(const std::string& name
             SimpleEncrypt(*bytes);
             return bytes;
         }
-        Log::Error("{} cannot be read", Files().PathOf(file));
+        Log::Error("{} cannot be read: {}", Files().PathOf(file), std::strerror(errno));
     }
     return std::nullopt;
 }
 
 bool SaveGameManager::DeleteSave(const std::string& name) {
     const bool deleted = Files().Delete(name) && Files().Delete(BackupOf(name));
-    if (!deleted) Log::Error("{} cannot be deleted", Files().PathOf(name));
+    if (!deleted) Log::Error("{} cannot be deleted: {}", Files().PathOf(name), std::strerror(errno));
     return deleted;
 }
 

@@ -10,6 +10,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace gm {
 namespace {
 
@@ -66,7 +69,9 @@ TEST_F(SaveFiles, AFailedWriteTouchesNeitherTheFileNorItsBackup) {
     const auto current = files.Read(file), backup = files.Read("_" + file);
     mkdir(files.PathOf(file + ".next").c_str(), 0700);
     Save(3);
-    EXPECT_FALSE(Log::Errors().empty());
+    ASSERT_FALSE(Log::Errors().empty());
+    // The log says why, in the platform's words.
+    EXPECT_NE(Log::Errors().back().find(std::strerror(EISDIR)), std::string::npos) << Log::Errors().back();
     EXPECT_EQ(files.Read(file), current);
     EXPECT_EQ(files.Read("_" + file), backup);
 }
