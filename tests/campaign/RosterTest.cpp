@@ -95,6 +95,31 @@ TEST_F(Roster, AFullyGrownHeroIsOfferedNothingAndPaysForNoFurtherRank) {
     EXPECT_EQ(Data().diamond(), 1000);
 }
 
+// Each rank lets the hero one level past its cap, which counts from 0: the line shows where that ends.
+TEST_F(Roster, TheLevelLineEndsAtTheLastLevelOfEachRank) {
+    Node& roster = OpenRoster();
+    const Text& line = *roster.FindDeepChild("tfInfor")->FindDeepChild("txtLevel")->Get<Text>();
+    Button& levelUp = *roster.FindDeepChild("btnUpgrade")->Get<Button>();
+    const HeroDataRecord& hero = ConfigDataManager::Hero(0);
+    DataManager::SetMapCurrent(9);
+    DataManager::SetLevelCurrent(13);
+    Data().AddKrell(100'000'000, "test");
+    Data().AddDiamond(100'000'000, "test");
+    Data().AddFragment(0, 100'000, "test");
+    for (int tries = 0; tries < 100 && !DialogManager::IsAnyShown(); ++tries) levelUp.PointerUp(true);
+    ASSERT_EQ(DialogManager::CurrentDialog()->dialogID, DialogIndex::MessageWithOptionDialog);
+    for (;;) {
+        const std::string top = std::to_string(hero.getLevel() + 1);
+        EXPECT_EQ(line.GetText(), "Level " + top + "/" + top) << hero.getRank_Upped();
+        while (DialogManager::IsAnyShown()) DialogManager::Hide();
+        if (!hero.isShowRankup()) break;
+        hero.OnUpRank();
+        for (int tries = 0; tries < 100 && hero.isShowUpgrade() && !DialogManager::IsAnyShown(); ++tries)
+            levelUp.PointerUp(true);
+    }
+    EXPECT_EQ(hero.getLevel(), hero.MaxLevel);
+}
+
 TEST_F(Roster, APaidConversionIsGrantedOnceHoweverEarlyItsDialogsClose) {
     int expected = 0;
     for (const double seconds : {0.1, 1.3, 2.0, 6.0}) {

@@ -1,3 +1,4 @@
+#include "battle/screens/LeaveBattle.h"
 #include "campaign/tournament/TounamentNode.h"
 #include "core/player/StoredInt.h"
 #include "engine/input/Input.h"
@@ -75,6 +76,15 @@ protected:
 };
 
 // The first case comes first on purpose: the screen has never drawn a bracket when it is shown.
+// Quitting on the way back to the bracket neither loses a win nor takes back a defeat.
+TEST_F(Tournament, AFightsResultIsStoredAsTheFightEnds) {
+    for (const bool isWin : {true, false}) {
+        Reach(1);
+        RecordTournamentResult(isWin);
+        EXPECT_EQ(Prefs().GetString("tournament.data"), Data().tournamentData.ToJson()) << isWin;
+    }
+}
+
 TEST_F(Tournament, TheChampionIsThePlayerAfterAWinOrTheFinalistWhoBeatThem) {
     const std::string player = ConfigDataManager::Hero(Match().player()).getSprite2();
     struct {

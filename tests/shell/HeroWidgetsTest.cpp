@@ -58,7 +58,7 @@ TEST_F(HeroWidgets, StatsShowTheNextLevelsGainUntilTheLastLevel) {
     SetLevel(15);
     panel.stats.OnShowInfor(Cinder);
     EXPECT_EQ(TextIn(panel, "txtHp"), fmt::format("{} +{}", info.getMaxHP(15), info.getMaxHP(16) - info.getMaxHP(15)));
-    EXPECT_EQ(TextIn(panel, "txtLevel"), "Level 16/15");
+    EXPECT_EQ(TextIn(panel, "txtLevel"), "Level 16/16");
     EXPECT_EQ(TextIn(panel, "txtRank"), "Rank C");
     EXPECT_EQ(TextIn(panel, "txtKI"), "150");
     EXPECT_TRUE(panel.node->Find("objEffect")->IsActive());
@@ -76,7 +76,7 @@ TEST_F(HeroWidgets, ALockedHeroShowsWhatItCanReachAndLeavesTheBar) {
     EXPECT_EQ(TextIn(panel, "txtHpTitle"), "Max HP");
     EXPECT_EQ(TextIn(panel, "txtHp"), fmt::format("{} ", InforHero::GetCharacterInfor(Rime)->getMaxHP(15)));
     EXPECT_EQ(TextIn(panel, "txtRank"), "Max rank SS");
-    EXPECT_EQ(TextIn(panel, "txtLevel"), "Level 1/15");
+    EXPECT_EQ(TextIn(panel, "txtLevel"), "Level 1/16");
     EXPECT_EQ(TextIn(panel, "txt_progress"), "0/1");
 }
 

@@ -72,11 +72,11 @@ void InforRankup::OnShow(int hero, const CharacterInfo& stats) const {
     const HeroDataRecord& record = ConfigDataManager::Hero(hero);
     const int level = record.getLevel();
     const int grade = static_cast<int>(isCurrentRank ? record.getRank() : record.getRankNext());
-    const int cap = isCurrentRank ? record.getMaxLevel_RankCurrent() : record.getMaxLevel_RankNext();
+    const int top = isCurrentRank ? record.getTopLevel_RankCurrent() : record.getTopLevel_RankNext();
     isCurrentRank ? heroui->OnShow(hero) : heroui->OnShowNextRank(hero);
     imgRank->SetPicture(MatchState::Current().spriteRanks.at(grade));
     txtLevel->SetColor(MatchState::Current().color_Rank.at(grade));
-    txtLevel->SetText(fmt::format("{} {}/{}", Localization::Get("Heroes.Level"), level + 1, cap));
+    txtLevel->SetText(fmt::format("{} {}/{}", Localization::Get("Heroes.Level"), level + 1, top));
     txtSpeed->SetNumber(stats.totalMoveSpeed(level));
     ShowStat(*txtDamage, stats.totalDamage(level), stats.totalDamage_NextRank(level));
     ShowStat(*txtKI, record.GetKI_RankCurrent(), record.GetKI_RankNext());

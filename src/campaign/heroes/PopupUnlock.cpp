@@ -105,7 +105,7 @@ void PopupUnlock::ShowStats() {
     txtHp->SetNumber(stats->getMaxHP(level));
     txtKI->SetNumber(hero.GetKI_RankCurrent());
     txtSpeed->SetNumber(stats->totalMoveSpeed(level));
-    txtLevel->SetText(fmt::format("Level {}/{}", level + 1, hero.getMaxLevel_RankCurrent()));
+    txtLevel->SetText(fmt::format("Level {}/{}", level + 1, hero.getTopLevel_RankCurrent()));
     txtRank->SetText(fmt::format("<color=#00e4fe>Rank</color> <color=#75FA59> {} </color>", NameOf(hero.getRank())));
     imgRank->SetPicture(MatchState::Current().spriteRanks.at(grade));
     for (const Ref<Image> light : rankLight) light->SetColor(MatchState::Current().color_Rank.at(grade));

@@ -125,7 +125,7 @@ void TounamentView::Setup(const ViewParams* viewParams) {
     const TournamentData& bracket = data.tournamentData;
     eRound = bracket.ERoundCurrent();
     if (eRound == ETounamentRound::Lose) {
-        ShowOver(Face::Lost, Localization::Get("Tournament.Lose"));
+        ShowOver(Face::Lost, "YOU LOSE");
     } else if (eRound == ETounamentRound::Completed) {
         ShowOver(Face::Won, Localization::Get("Tournament.Champion"));
         if (!DataManager::IsTournamentPrizeTaken()) Start(ShowPrize());

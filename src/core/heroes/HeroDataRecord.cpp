@@ -37,6 +37,11 @@ void HeroDataRecord::OnUpRank() const { StoredRankUps(*this).Set(NextRankUps());
 
 int HeroDataRecord::NextRankUps() const { return std::min(getRank_Upped() + 1, getMaxRank_Upped()); }
 
+int HeroDataRecord::TopLevel(int rankUps) const {
+    if (rankUps >= getMaxRank_Upped()) return getMaxLevel_1();
+    return std::min(rankup.MAX_LEVELUP.at(rankUps), MaxLevel) + 1;
+}
+
 const std::string& HeroDataRecord::getLevelData() const {
     return useLevelDataWithRank ? levelDataWithRanks.at(getRank_Upped()) : levelData;
 }

@@ -83,6 +83,10 @@ struct HeroDataRecord {
     int getMaxLevel_RankCurrent() const { return rankup.MAX_LEVELUP.at(getRank_Upped()); }
     int getMaxLevel_RankNext() const { return rankup.MAX_LEVELUP.at(NextRankUps()); }
     int getMaxLevel_1() const { return MaxLevel + 1; }
+    // The highest level, counted from 1, that the hero reaches before the rank-up after this one, or at all at the
+    // last rank. A rank's cap counts from 0 like the stored level, so it is one below this.
+    int getTopLevel_RankCurrent() const { return TopLevel(getRank_Upped()); }
+    int getTopLevel_RankNext() const { return TopLevel(NextRankUps()); }
 
     const std::string& getSkin() const { return skin_name.at(getRank_Upped()); }
     const std::string& getLevelData() const;
@@ -100,6 +104,7 @@ struct HeroDataRecord {
 
 private:
     int NextRankUps() const;
+    int TopLevel(int rankUps) const;
 };
 
 }  // namespace gm

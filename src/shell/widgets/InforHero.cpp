@@ -97,7 +97,7 @@ void InforHero::ShowRank(const HeroDataRecord& record, std::string_view captionK
     imgRank->SetPicture(match.spriteRanks.at(static_cast<int>(rank)));
     txtRank->SetText(TwoTone(Localization::Get(captionKey), HexDigits(color), NameOf(rank)));
     txtLevel->SetText(
-        fmt::format("{} {}/{}", Localization::Get("Heroes.Level"), level + 1, record.getMaxLevel_RankCurrent()));
+        fmt::format("{} {}/{}", Localization::Get("Heroes.Level"), level + 1, record.getTopLevel_RankCurrent()));
     txtLevel->SetColor(color);
 }
 
