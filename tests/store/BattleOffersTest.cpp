@@ -76,10 +76,11 @@ TEST_F(FreeSpin, AVideoSpinsOnceAndItsCardClosesTheWheel) {
     EXPECT_EQ(AllFragments(), fragments);
 }
 
-TEST_F(FreeSpin, APrizeStillOnTheWheelIsGrantedOnceWhenTheGameQuits) {
+TEST_F(FreeSpin, APrizeStillOnTheWheelIsKeptWhenTheGameIsKilled) {
     SpinForAVideo();
     Run(MidSpin);
-    Restart();
+    RestartAfterKill();
+    EXPECT_EQ(StoredInt{"remaining.freespin"}.Get(), 5);
     const int fragments = AllFragments();
     EXPECT_GE(fragments, 2);
     EXPECT_LE(fragments, 4);
