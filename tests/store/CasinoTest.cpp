@@ -162,8 +162,16 @@ TEST_F(Casino, TenSpinsForGemsAreDealtAsTenCards) {
     EXPECT_EQ(Data().diamond(), 0);
     EXPECT_EQ(Top(), DialogIndex::PopupShowReward);
     EXPECT_EQ(Data().GetDailyMission(TypeMission::CASINO).number, 10);
+    EXPECT_EQ(TextOf("txtCoin"), "0");
     DialogManager::Hide();
     EXPECT_EQ(Data().krell(), 20000);
+    EXPECT_EQ(TextOf("txtCoin"), "20000");
+
+    // Bought, and killed before a card has turned.
+    Data().AddDiamond(450, "test");
+    Screen().SpinByGem();
+    RestartAfterKill();
+    EXPECT_EQ(Data().krell(), 40000);
 }
 
 }  // namespace

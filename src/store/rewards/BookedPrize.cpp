@@ -16,11 +16,19 @@ int GemsOf(const CardData& card) { return card.itemType == GEM ? card.value : 0;
 
 }  // namespace
 
-BookedPrize::BookedPrize(const CardData& card, std::string_view location) : card_(card), unshown_(true) {
+void BookCard(const CardData& card, std::string_view location) {
     DialogManager& dialogs = DialogManager::I();
     dialogs.coinsToShow += CoinsOf(card);
     dialogs.gemsToShow += GemsOf(card);
     GrantCard(card, location);
+}
+
+OwedReward ShowBookedCard(const CardData& card) {
+    return OwedReward([coins = CoinsOf(card), gems = GemsOf(card)] { DialogManager::ReleaseHeld(coins, gems); });
+}
+
+BookedPrize::BookedPrize(const CardData& card, std::string_view location) : card_(card), unshown_(true) {
+    BookCard(card, location);
     // Fragments and stones are not saved by their grant.
     DataManager::I().SaveGameData();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/dialogs/params/RewardParams.h"
+#include "shell/rewards/OwedReward.h"
 
 namespace gm {
 
@@ -31,5 +32,10 @@ private:
     CardData card_;
     bool unshown_ = false;
 };
+
+// Books a card that has been paid for, without saving, and holds its coins or gems back from the top bar.
+void BookCard(const CardData& card, std::string_view location);
+// Lets a booked card's coins or gems through to the top bar, once, as the card is shown.
+OwedReward ShowBookedCard(const CardData& card);
 
 }  // namespace gm

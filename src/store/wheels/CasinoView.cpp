@@ -215,9 +215,14 @@ void CasinoView::SpinByGem() {
     DataManager& data = DataManager::I();
     if (data.diamond() < GemPrice) return OnShowGemPacks();
     data.SpendDiamond(GemPrice, Location);
-    data.UpdateDailyMission(TypeMission::CASINO, CardsForGems);
+    // The cards are booked with the payment, and the reveal only turns them.
     RewardParams cards;
-    for (int card = 0; card < CardsForGems; ++card) cards.listData.push_back(CardOf(sConfigReward[GetID_Reward()]));
+    cards.booked = true;
+    for (int card = 0; card < CardsForGems; ++card) {
+        cards.listData.push_back(CardOf(sConfigReward[GetID_Reward()]));
+        BookCard(cards.listData.back(), Location);
+    }
+    data.UpdateDailyMission(TypeMission::CASINO, CardsForGems);
     DialogManager::Show(DialogIndex::PopupShowReward, cards);
 }
 
