@@ -147,6 +147,17 @@ TEST_F(LuckyCards, TheFirstIsFreeTheOthersCostAVideoAndNoneOffersTheMultiplier) 
     EXPECT_EQ(AllFragments(), 5);
 }
 
+// Each opened card's prize is stored as the card opens, before its dialog has shown it.
+TEST_F(LuckyCards, AnOpenedCardKeepsItsPrizeThroughAKill) {
+    Deal(4);
+    CardOf(CurrencyType::KRELLE).OnOpenCard();
+    CardOf(CurrencyType::FRAGMENT).OnOpenCard();
+    Run(0.3);
+    RestartAfterKill();
+    EXPECT_EQ(Data().krell(), 1000);
+    EXPECT_EQ(AllFragments(), 5);
+}
+
 TEST_F(LuckyCards, ClosingRevealsTheRestWithoutGrantingThem) {
     Deal(4);
     CardOf(CurrencyType::GEM).OnOpenCard();
