@@ -85,6 +85,7 @@ public:
         // Only heroes that exist are drawn.
         const BlueprintItem item{Random::Range(0, ConfigDataManager::HeroCount()), 1};
         DataManager::I().AddFragment(item.id, item.value, Location);
+        DataManager::I().SaveGameData();
         rewardCard->Show(item, fmt::format("x{}", item.value), tapped.position);
         rewardItems.push_back(item);
         anim->Play("ShowReward");
