@@ -50,13 +50,14 @@ TEST_F(MainMenu, TheTournamentOpensAfterTwoLevels) {
     }
 }
 
+// Every four minutes of play, as the online gifts' dialog counts them, for ten gifts a day.
 TEST_F(MainMenu, TheOnlineGiftCountsDownToItsBadge) {
     const struct {
         int online, taken;
         std::string label;
         bool badge;
-    } cases[] = {{0, -1, "ONLINE", false}, {1, -1, "03:59", false},  {239, 3, "00:01", false},
-                 {240, 3, "ONLINE", true}, {60, 4, "ONLINE", false}, {240, 4, "ONLINE", false}};
+    } cases[] = {{0, -1, "ONLINE", false}, {1, -1, "03:59", false},  {239, 8, "00:01", false},
+                 {240, 8, "ONLINE", true}, {60, 9, "ONLINE", false}, {240, 9, "ONLINE", false}};
     Arrive();
     for (const auto& [online, taken, label, badge] : cases) {
         TrueTime::main()->time_get_online_reward = online;

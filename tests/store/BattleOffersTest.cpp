@@ -76,10 +76,11 @@ TEST_F(FreeSpin, AVideoSpinsOnceAndItsCardClosesTheWheel) {
     EXPECT_EQ(AllFragments(), fragments);
 }
 
-TEST_F(FreeSpin, APrizeStillOnTheWheelIsGrantedOnceWhenTheGameQuits) {
+TEST_F(FreeSpin, APrizeStillOnTheWheelIsKeptWhenTheGameIsKilled) {
     SpinForAVideo();
     Run(MidSpin);
-    Restart();
+    RestartAfterKill();
+    EXPECT_EQ(StoredInt{"remaining.freespin"}.Get(), 5);
     const int fragments = AllFragments();
     EXPECT_GE(fragments, 2);
     EXPECT_LE(fragments, 4);
@@ -143,6 +144,17 @@ TEST_F(LuckyCards, TheFirstIsFreeTheOthersCostAVideoAndNoneOffersTheMultiplier) 
     EXPECT_EQ(CardOf(CurrencyType::FRAGMENT).state, CardItem::STATE::LOCKED_VIDEO);
     DialogManager::Hide();
     EXPECT_EQ(CardOf(CurrencyType::FRAGMENT).state, CardItem::STATE::UNLOCKED);
+    EXPECT_EQ(AllFragments(), 5);
+}
+
+// Each opened card's prize is stored as the card opens, before its dialog has shown it.
+TEST_F(LuckyCards, AnOpenedCardKeepsItsPrizeThroughAKill) {
+    Deal(4);
+    CardOf(CurrencyType::KRELLE).OnOpenCard();
+    CardOf(CurrencyType::FRAGMENT).OnOpenCard();
+    Run(0.3);
+    RestartAfterKill();
+    EXPECT_EQ(Data().krell(), 1000);
     EXPECT_EQ(AllFragments(), 5);
 }
 

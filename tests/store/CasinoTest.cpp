@@ -66,7 +66,7 @@ TEST_F(Casino, ASpinCostsExactlyItsPriceAndOtherwiseOpensTheStore) {
     DialogManager::Hide();
     Data().AddKrell(1, "test");
     Screen().FreeSpin();
-    EXPECT_EQ(Data().krell(), 0);
+    EXPECT_EQ(Data().krell(), 2000);
     EXPECT_TRUE(Screen().isSpinning);
     EXPECT_FALSE(TakesSpins());
     EXPECT_EQ(Data().GetDailyMission(TypeMission::CASINO).number, 1);
@@ -95,6 +95,23 @@ TEST_F(Casino, APrizeOnTheWheelArrivesOnceWhenTheScreenIsLeftOrTheGameQuits) {
     EXPECT_EQ(Data().krell(), 4000);
 }
 
+// The prize is stored with the payment; the top bar counts it only as its coins land.
+TEST_F(Casino, APaidSpinKeepsItsPrizeThroughAKillAndTheTopBarWaitsForTheWheel) {
+    Data().AddKrell(4000, "test");
+    Screen().FreeSpin();
+    Run(MidSpin);
+    EXPECT_EQ(TextOf("txtCoin"), "0");
+    Run(WholeSpin);
+    EXPECT_EQ(TextOf("txtCoin"), "2000");
+
+    DialogManager::Hide();
+    Data().AddKrell(2000, "test");
+    Screen().FreeSpin();
+    Run(MidSpin);
+    RestartAfterKill();
+    EXPECT_EQ(Data().krell(), 2000);
+}
+
 TEST_F(Casino, AWatchedVideoKeepsTheButtonsRestingUntilThePrizeIsHandedOver) {
     Screen().AdsSpin();
     Run(0.3);
@@ -103,7 +120,7 @@ TEST_F(Casino, AWatchedVideoKeepsTheButtonsRestingUntilThePrizeIsHandedOver) {
     EXPECT_EQ(VideoSpins(), 1);
     Data().AddKrell(4000, "test");
     Screen().FreeSpin();
-    EXPECT_EQ(Data().krell(), 4000);
+    EXPECT_EQ(Data().krell(), 6000);
     Run(WholeSpin);
     EXPECT_EQ(Data().krell(), 6000);
     EXPECT_TRUE(TakesSpins());
@@ -145,8 +162,16 @@ TEST_F(Casino, TenSpinsForGemsAreDealtAsTenCards) {
     EXPECT_EQ(Data().diamond(), 0);
     EXPECT_EQ(Top(), DialogIndex::PopupShowReward);
     EXPECT_EQ(Data().GetDailyMission(TypeMission::CASINO).number, 10);
+    EXPECT_EQ(TextOf("txtCoin"), "0");
     DialogManager::Hide();
     EXPECT_EQ(Data().krell(), 20000);
+    EXPECT_EQ(TextOf("txtCoin"), "20000");
+
+    // Bought, and killed before a card has turned.
+    Data().AddDiamond(450, "test");
+    Screen().SpinByGem();
+    RestartAfterKill();
+    EXPECT_EQ(Data().krell(), 40000);
 }
 
 }  // namespace

@@ -55,5 +55,14 @@ TEST_F(Calendar, ATakenDayPaysNothingAgain) {
     EXPECT_EQ(Data().commonkey(), 0);
 }
 
+// The first day gives 500 coins. They are stored with the day's mark, before the stamp lands and the coins fly.
+TEST_F(Calendar, AClaimedGiftIsStoredWithTheDayThroughAKill) {
+    OpenOn(0);
+    Run(1.6);
+    RestartAfterKill();
+    EXPECT_TRUE(DataManager::isCollectDailyGift());
+    EXPECT_EQ(Data().krell(), 500);
+}
+
 }  // namespace
 }  // namespace gm

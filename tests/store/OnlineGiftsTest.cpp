@@ -14,15 +14,19 @@ std::vector<OnlineGifts::ItemState> Plain(const Day& day) {
     return states;
 }
 
+// Ten a day, as the main menu's badge counts them.
 TEST(OnlineGifts, EachGiftWaitsForTheOneBeforeAndForFourMinutesOfPlay) {
+    using testing::Each;
     using testing::ElementsAre;
+    const auto Waits = WAIT_COUNTDOWN;
     EXPECT_THAT(Plain({-1, -1, 0, {}}),
-                ElementsAre(TIMER_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN));
+                ElementsAre(TIMER_COUNTDOWN, Waits, Waits, Waits, Waits, Waits, Waits, Waits, Waits, Waits));
     EXPECT_THAT(Plain({-1, -1, 240, {}}),
-                ElementsAre(WAIT_COLLECT, WAIT_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN));
+                ElementsAre(WAIT_COLLECT, Waits, Waits, Waits, Waits, Waits, Waits, Waits, Waits, Waits));
     EXPECT_THAT(Plain({1, -1, 239, {}}),
-                ElementsAre(COLLECTED, COLLECTED, TIMER_COUNTDOWN, WAIT_COUNTDOWN, WAIT_COUNTDOWN));
-    EXPECT_THAT(Plain({4, -1, 900, {}}), ElementsAre(COLLECTED, COLLECTED, COLLECTED, COLLECTED, COLLECTED));
+                ElementsAre(COLLECTED, COLLECTED, TIMER_COUNTDOWN, Waits, Waits, Waits, Waits, Waits, Waits, Waits));
+    EXPECT_THAT(Plain({8, -1, 900, {}}).back(), WAIT_COLLECT);
+    EXPECT_THAT(Plain({9, -1, 900, {}}), Each(COLLECTED));
 }
 
 TEST(OnlineGifts, AVideoBonusFollowsItsGiftAndTheBonusBeforeIt) {

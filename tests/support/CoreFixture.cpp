@@ -33,6 +33,13 @@ void CoreFixture::Restart(Ticks later, const std::function<void()>& beforeBoot) 
     Boot();
 }
 
+void CoreFixture::RestartAfterKill() {
+    const StoredFiles stored = ReadStoredFiles();
+    Quit();
+    RestartPlatform(0, stored);
+    Boot();
+}
+
 void CoreFixture::Boot() {
     // Frames of no length, so that a test starts at a round time.
     Step(0);

@@ -25,6 +25,9 @@ protected:
     static void Run(double seconds);
     // Quits in order, and starts again that much later. The action runs just before the core is created.
     void Restart(Ticks later = 0, const std::function<void()>& beforeBoot = {});
+    // Ends the game as a kill would, with only what it has stored by now and nothing done as it quits, and starts it
+    // again.
+    void RestartAfterKill();
 
 private:
     static void Boot();

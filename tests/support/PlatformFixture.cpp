@@ -1,5 +1,9 @@
 #include "support/PlatformFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/base/Assets.h"
 
 namespace gm {
@@ -18,8 +22,26 @@ PlatformFixture::PlatformFixture() {
     platform_.emplace(folder_.Path(), Platform::Simulation{*ParseDate("2027-01-04T09:00:00")});
 }
 
-void PlatformFixture::RestartPlatform(Ticks later) {
-    platform_.emplace(folder_.Path(), Platform::Simulation{platform_->Now() + later});
+PlatformFixture::StoredFiles PlatformFixture::ReadStoredFiles() const {
+    StoredFiles files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(file), {}};
+    }
+    return files;
+}
+
+void PlatformFixture::RestartPlatform(Ticks later, const std::optional<StoredFiles>& files) {
+    const Ticks now = platform_->Now();
+    platform_.reset();
+    if (files) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+            std::filesystem::remove_all(entry);
+        for (const auto& [name, bytes] : *files)
+            std::ofstream(std::filesystem::path(folder_.Path()) / name, std::ios::binary) << bytes;
+    }
+    platform_.emplace(folder_.Path(), Platform::Simulation{now + later});
 }
 
 }  // namespace gm

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <string>
 
 #include "engine/services/Platform.h"
 #include "engine/storage/Preferences.h"
@@ -16,8 +18,13 @@ protected:
     PlatformFixture();
 
     static Preferences& Prefs() { return Platform::I().Prefs(); }
-    // Ends the platform in order, and starts another on the same data folder that much later.
-    void RestartPlatform(Ticks later = 0);
+    // The files of the data folder as they stand, by name.
+    using StoredFiles = std::map<std::string, std::string>;
+    StoredFiles ReadStoredFiles() const;
+
+    // Ends the platform in order, and starts another on the same data folder that much later. With files, the folder
+    // holds only those when the next one starts, whatever the last one wrote as it ended.
+    void RestartPlatform(Ticks later = 0, const std::optional<StoredFiles>& files = {});
 
 private:
     TemporaryFolder folder_;

@@ -16,6 +16,9 @@ public:
     static inline bool isShowLoadingIAP = false;
     // Where coins and gems fly to, local to the manager. The top bar keeps them up to date.
     Vec2 vtTargetCoin{0, 0}, vtTargetDiamond{0, 0};
+    // Coins and gems that were booked as they were paid for, and have not been shown yet: the top bar leaves them out
+    // until their icons land.
+    int coinsToShow = 0, gemsToShow = 0;
 
     void Describe(Fields& f) override;
 
@@ -45,6 +48,12 @@ public:
     void OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone = {}, Callback allDone = {});
     void OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone = {},
                         Callback allDone = {});
+    // The same flight for coins or gems that are booked already and held back from the top bar: each icon lets the
+    // top bar count its share as it lands, and books nothing.
+    void ShowBookedCoin(int value, Vec2 from, Vec2 to);
+    void ShowBookedDiamond(int value, Vec2 from, Vec2 to);
+    // Lets the top bar count booked coins or gems that are not going to be shown.
+    static void ReleaseHeld(int coins, int gems);
 
 private:
     friend class BaseDialog;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "core/player/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Decoration.h"
@@ -15,8 +18,7 @@ constexpr float FlightSeconds = 1, SecondsApart = 0.05f;
 
 struct FlyIn {
     Template icon;
-    void (DataManager::*book)(int, std::string_view);
-    std::string location;
+    std::function<void(int share)> book;
     Vec2 from, to;
     Callback oneDone, allDone;
     int iconsLeft = 0;
@@ -32,7 +34,7 @@ void Tell(const Callback& listener) {
 }
 
 void LaunchIcon(const std::shared_ptr<FlyIn>& flyIn, int share, float delay, Node& layer) {
-    const OwedReward owed([flyIn, share] { (DataManager::I().*flyIn->book)(share, flyIn->location); });
+    const OwedReward owed([flyIn, share] { flyIn->book(share); });
     const auto land = [flyIn, owed] {
         owed.Pay();
         AudioManager::I().PlaySound(MenuSoundIndex::COIN);
@@ -58,15 +60,31 @@ void Launch(FlyIn plan, int value, Node& layer) {
 
 void DialogManager::OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone,
                                 Callback allDone) {
-    Launch({fxClaimCoin, &DataManager::AddKrell, std::move(location), from, to, std::move(oneDone), std::move(allDone)},
-           value, *node);
+    auto book = [location = std::move(location)](int share) { DataManager::I().AddKrell(share, location); };
+    Launch({fxClaimCoin, std::move(book), from, to, std::move(oneDone), std::move(allDone)}, value, *node);
 }
 
 void DialogManager::OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone,
                                    Callback allDone) {
-    Launch({fxClaimDiamond, &DataManager::AddDiamond, std::move(location), from, to, std::move(oneDone),
-            std::move(allDone)},
-           value, *node);
+    auto book = [location = std::move(location)](int share) { DataManager::I().AddDiamond(share, location); };
+    Launch({fxClaimDiamond, std::move(book), from, to, std::move(oneDone), std::move(allDone)}, value, *node);
+}
+
+void DialogManager::ShowBookedCoin(int value, Vec2 from, Vec2 to) {
+    Launch({fxClaimCoin, [](int share) { ReleaseHeld(share, 0); }, from, to, {}, {}}, value, *node);
+}
+
+void DialogManager::ShowBookedDiamond(int value, Vec2 from, Vec2 to) {
+    Launch({fxClaimDiamond, [](int share) { ReleaseHeld(0, share); }, from, to, {}, {}}, value, *node);
+}
+
+// What is still held when the game quits goes with the manager: the stored balance has it already.
+void DialogManager::ReleaseHeld(int coins, int gems) {
+    DialogManager* dialogs = Existing();
+    if (!dialogs) return;
+    dialogs->coinsToShow = std::max(dialogs->coinsToShow - coins, 0);
+    dialogs->gemsToShow = std::max(dialogs->gemsToShow - gems, 0);
+    if (DataManager* data = DataManager::Existing()) data->OnItemChange();
 }
 
 }  // namespace gm

@@ -40,8 +40,9 @@ void TopUIMenu::Describe(Fields& f) {
 
 void TopUIMenu::OnRefreshItem() {
     for (const Ref<Node> badge : objX2) badge->SetActive(MatchState::isHasX2Gem());
-    txtCoin->SetNumber(DataManager::I().krell());
-    txtGem->SetNumber(DataManager::I().diamond());
+    const DialogManager* dialogs = DialogManager::Existing();
+    txtCoin->SetNumber(DataManager::I().krell() - (dialogs ? dialogs->coinsToShow : 0));
+    txtGem->SetNumber(DataManager::I().diamond() - (dialogs ? dialogs->gemsToShow : 0));
     txtTicket->SetText(fmt::format("{}/{}", LifeSystemTask::LifeCurrent(), LifeSystemTask::MaxLife));
 }
 

@@ -12,6 +12,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/params/HeroParams.h"
 #include "shell/services/AdsManager.h"
+#include "store/rewards/BookedPrize.h"
 #include "store/rewards/Cards.h"
 #include "store/wheels/Claim.h"
 
@@ -61,18 +62,24 @@ void CardItem::OnOpenCard() {
                                          }));
 }
 
+// The prize is booked as the card is opened, perhaps for a video, and its dialog only shows it.
 void CardItem::OpenCard() {
     if (currency == CurrencyType::FRAGMENT) {
+        BookedPrize prize({IDHero, value}, Location);
+        PopupShowCardHeroParams params(IDHero, value);
+        params.booked = true;
+        BaseDialog* dialog = nullptr;
+        prize.Present(
+            [&] { return (dialog = DialogManager::Show(DialogIndex::PopupShowCardHero, params)) != nullptr; });
         // It counts as opened only once its hero card has been seen.
-        BaseDialog* dialog =
-            DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(IDHero, value));
         if (!dialog) return Unlock();
         dialog->onClose.AddOnce(this, [this] { Unlock(); });
         return;
     }
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD_FREE);
     const CardData::ItemType kind = currency == CurrencyType::GEM ? CardData::ItemType::GEM : CardData::ItemType::COIN;
-    ShowClaim({0, value, kind}, std::string(Location), false);
+    BookedPrize prize({0, value, kind}, Location);
+    prize.Present([&] { return ShowClaim(prize.Card(), std::string(Location), false, true); });
     Unlock();
 }
 

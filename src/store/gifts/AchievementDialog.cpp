@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/player/CurrentUser.h"
+#include "core/player/DataManager.h"
 #include "core/player/StoredInt.h"
 #include "engine/base/EnumNames.h"
 #include "engine/data/Fields.h"
@@ -69,17 +70,18 @@ private:
     void OnVideoWatched() {
         // The limits are asked again: the row may have run out while the video played.
         if (IsUsedUp()) return;
+        // The video's count is stored with the gift that it brings, or on its own.
         const int total = Total().Get();
-        OnCollectReward(total);
         Total().Set(total + 1);
         Today().Add(1);
+        if (!OnCollectReward(total)) DataManager::I().SaveGameData();
         ShowRemaining();
     }
 
     // Only the video that completes the count hands the gift over; without isSaveValue, so does every later one.
-    void OnCollectReward(int total) {
-        if (total < cost - 1) return;
-        HandOverGift(currencyItem, _Value, "FreeGiftItem", false);
+    bool OnCollectReward(int total) {
+        if (total < cost - 1) return false;
+        return HandOverGift(currencyItem, _Value, "FreeGiftItem", false);
     }
 
     CurrencyType currencyItem = CurrencyType::KRELLE;

@@ -61,10 +61,11 @@ public:
         Click();
         ItemOnlineReward& gift = *itemOnlineRewards.at(row);
         if (gift.itemState != ItemState::WAIT_COLLECT) return gift.OnShow(gift.itemState);
-        HandOverGift(gift.currencyType, gift._Value(), Location, gift.currencyType != CurrencyType::KEY_EPIC);
+        // Marked as taken first, so that the mark is stored with the gift.
         DataManager& data = DataManager::I();
         data.saveData.get_online_reward_counter = row;
         TrueTime::main()->OnResetTimeGetRewardOnline();
+        HandOverGift(gift.currencyType, gift._Value(), Location, gift.currencyType != CurrencyType::KEY_EPIC);
         gift.OnShow(ItemState::COLLECTED);
         data.UpdateDailyMission(TypeMission::ONLINE_GIFT, 1);
         ItemRefresh();
@@ -98,10 +99,10 @@ private:
     void TakeBonus(int row) {
         ItemOnlineReward& bonus = *itemOnlineRewardsVideo.at(row);
         if (bonus.itemState != ItemState::WAIT_COLLECT) return;
-        HandOverGift(bonus.currencyType, bonus._Value(), Location, false);
         DataManager& data = DataManager::I();
         data.saveData.get_online_reward_counter_video = Saturated(int64_t{data.get_online_reward_counter_video()} + 1);
         BonusTaken(row).Set(1);
+        HandOverGift(bonus.currencyType, bonus._Value(), Location, false);
         bonus.OnShow(ItemState::COLLECTED);
         data.UpdateDailyMission(TypeMission::ONLINE_GIFT, 1);
         ItemRefresh();

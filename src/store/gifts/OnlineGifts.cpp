@@ -49,7 +49,7 @@ Day GiftsToday() {
 
 Day Today() {
     Day day = GiftsToday();
-    for (int row = 0; row < GiftsPerDay; ++row)
+    for (int row = 0; row < BonusesPerDay; ++row)
         day.bonusTaken.push_back(StoredInt{"onlinereward.itemonline" + std::to_string(row)}.IsOn());
     return day;
 }

@@ -3,16 +3,16 @@
 #include <optional>
 #include <vector>
 
-// The rules of the online gifts: a gift for every few minutes played, one after another, with a video bonus beside
-// each.
+// The rules of the online gifts: a gift for every few minutes played, one after another, and video bonuses beside the
+// first of them.
 namespace gm::OnlineGifts {
 
 enum class ItemState { COLLECTED = 0, TIMER_COUNTDOWN = 1, WAIT_COLLECT = 2, WAIT_COUNTDOWN = 3 };
 
 // Online seconds between one gift and the next.
 inline constexpr int SecondsPerGift = 240;
-// The plain gifts of a day, each with its video bonus.
-inline constexpr int GiftsPerDay = 5;
+// The plain gifts of a day. The first few each have a video bonus, whose flags the daily reset clears.
+inline constexpr int GiftsPerDay = 10, BonusesPerDay = 5;
 
 struct Day {
     int lastGift = -1;      // The last plain gift taken today.

@@ -85,6 +85,7 @@ public:
         // Only heroes that exist are drawn.
         const BlueprintItem item{Random::Range(0, ConfigDataManager::HeroCount()), 1};
         DataManager::I().AddFragment(item.id, item.value, Location);
+        DataManager::I().SaveGameData();
         rewardCard->Show(item, fmt::format("x{}", item.value), tapped.position);
         rewardItems.push_back(item);
         anim->Play("ShowReward");
@@ -92,23 +93,22 @@ public:
 
     void OnEventReward() { btnExit->SetActive(true); }
 
+    // The unlock is offered only for a hero that the player can take now, so that its button never fails.
     void CheckUnlockCharacter() {
         for (const BlueprintItem& item : rewardItems) {
-            const int held = DataManager::GetFragment(item.id);
-            if (ConfigDataManager::Hero(item.id).getUnlocked() || held < fragToUnlock) continue;
+            if (!CanUnlock(item.id)) continue;
             unlockCharId = item.id;
-            unlockCard->Show(item, fmt::format("{}/{}", held, fragToUnlock));
+            const int price = ConfigDataManager::Prices().GetFragmentUnlock(item.id).value;
+            unlockCard->Show(item, fmt::format("{}/{}", DataManager::GetFragment(item.id), price));
             anim->Play("ShowUnlockCharacter");
             return;
         }
         Close();
     }
 
-    // The hero comes at the hero shop's price in blueprints, when the player holds that many and has played far enough.
     void OnUnlockCharacter() {
-        const Cost& price = ConfigDataManager::Prices().GetFragmentUnlock(unlockCharId);
-        if (DataManager::GetFragment(unlockCharId) >= price.value &&
-            MatchState::GetTotalLevel() >= price.LevelRequire) {
+        if (CanUnlock(unlockCharId)) {
+            const Cost& price = ConfigDataManager::Prices().GetFragmentUnlock(unlockCharId);
             DataManager::I().AddFragment(unlockCharId, -price.value, Location);
             DataManager::I().UpdateDailyMission(TypeMission::UNLOCK_HERO, 1);
             DialogManager::Show(DialogIndex::PopupUnlock, PopupUnlockParams(unlockCharId));
@@ -119,6 +119,14 @@ public:
     void Close() { node->Destroy(); }
 
 private:
+    // A locked hero, with ten blueprints or more, comes at the hero shop's price once the player has played far enough.
+    static bool CanUnlock(int hero) {
+        const Cost& price = ConfigDataManager::Prices().GetFragmentUnlock(hero);
+        const int held = DataManager::GetFragment(hero);
+        return !ConfigDataManager::Hero(hero).getUnlocked() && held >= fragToUnlock && held >= price.value &&
+               MatchState::GetTotalLevel() >= price.LevelRequire;
+    }
+
     // Nothing in play opens it: it deals its cards as soon as it is made.
     void Started() override { Open(); }
 

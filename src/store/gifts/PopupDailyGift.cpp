@@ -2,6 +2,7 @@
 #include "core/player/CurrentUser.h"
 #include "core/player/DataManager.h"
 #include "core/player/StoredInt.h"
+#include "core/tables/ConfigDataManager.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
@@ -10,11 +11,12 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/SaleOffer.h"
-#include "shell/dialogs/params/ClaimParams.h"
 #include "shell/dialogs/params/HeroParams.h"
 #include "shell/screens/BackKey.h"
 #include "shell/screens/Panel.h"
 #include "store/gifts/DailyItemUI.h"
+#include "store/rewards/BookedPrize.h"
+#include "store/wheels/Claim.h"
 
 namespace gm {
 namespace {
@@ -56,15 +58,26 @@ public:
         if (!taken) Start(ClaimSoon());
     }
 
+    // The day's gift is booked and stored with the day's mark, and shown once the stamp has landed.
     void OnClaim() {
-        if (DataManager::isCollectDailyGift() || claiming_ || !IsCalendarDay(giftId)) return;
-        claiming_ = true;
+        if (DataManager::isCollectDailyGift() || !IsCalendarDay(giftId)) return;
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+        const DailyItemUI& day = *dailyItemUIs[giftId];
+        DataManager::SetCollectDailyGift(true);
+        if (day.typeItem == TypeItem::RANDOM_HERO) {
+            BookHero(MatchState::RandomHeroUnlock());
+        } else {
+            gift_ = BookedPrize(GiftOf(day), Location);
+        }
+        isCollected = true;
+        OnChangeTitle();
         dailyItemUIs[giftId]->Claimed();
-        Start(HandOverOnceStamped());
+        Start(ShowOnceStamped());
     }
 
     void Back() {
+        // The gift is on its way to the screen.
+        if (stamping_) return;
         AudioManager::I().PlaySound(MenuSoundIndex::BACK);
         if (claimCallback) claimCallback();
         const auto close = std::move(onClose);
@@ -92,30 +105,35 @@ private:
         OnClaim();
     }
 
-    // The stamp lands before the gift is handed over. Leaving before that leaves the gift for later.
-    Routine HandOverOnceStamped() {
+    Routine ShowOnceStamped() {
+        stamping_ = true;
         co_await Seconds{StampSeconds};
-        DataManager::SetCollectDailyGift(true);
-        OnChangeTitle();
-        HandOver(*dailyItemUIs[giftId]);
-        isCollected = true;
+        stamping_ = false;
+        if (hero_ >= 0) {
+            DialogManager::Show(DialogIndex::PopupUnlock, PopupUnlockParams(std::exchange(hero_, -1)));
+            co_return;
+        }
+        gift_.Present([this] { return ShowClaim(gift_.Card(), std::string(Location), true, true); });
     }
 
-    static void HandOver(const DailyItemUI& day) {
-        const std::string location{Location};
+    // The hero day's hero is unlocked at once; the unlock dialog then only celebrates it.
+    void BookHero(int hero) {
+        hero_ = hero;
+        ConfigDataManager::Hero(hero).setUnlocked();
+        MatchState::SetPlayer(hero);
+        DataManager::I().SaveGameData();
+    }
+
+    static CardData GiftOf(const DailyItemUI& day) {
+        using enum CardData::ItemType;
         switch (day.typeItem) {
-            case TypeItem::COIN: return Claim(BuyKrellDialogParams(day.value, location, true));
-            case TypeItem::GEM: return Claim(GemDialogParams(day.value, location));
-            case TypeItem::COMMON_KEY: return Claim(CommonKeyDialogParams(day.value, location));
-            case TypeItem::EPIC_KEY: return Claim(EpicKeyDialogParams(day.value, location));
-            case TypeItem::HERO_0: return Claim(HeroFragmentDialogParams(HeroZeroFragments, 0, location));
-            case TypeItem::RANDOM_HERO:
-                DialogManager::Show(DialogIndex::PopupUnlock, PopupUnlockParams(MatchState::RandomHeroUnlock()));
-                return;
+            case TypeItem::COIN: return {0, day.value, COIN};
+            case TypeItem::GEM: return {0, day.value, GEM};
+            case TypeItem::COMMON_KEY: return {0, day.value, COMMON_KEY};
+            case TypeItem::EPIC_KEY: return {0, day.value, EPIC_KEY};
+            default: return {0, HeroZeroFragments};
         }
     }
-
-    static void Claim(const DialogParams& params) { DialogManager::Show(DialogIndex::BuyKrellDialog, params); }
 
     void Update() override {
         if (BackKey::ReachesScreen()) return Back();
@@ -146,7 +164,9 @@ private:
     Callback claimCallback;
     std::function<void(bool)> onClose;
     int giftId = 0;
-    bool isCollected = false, claiming_ = false;
+    bool isCollected = false, stamping_ = false;
+    BookedPrize gift_;
+    int hero_ = -1;
 };
 
 GM_COMPONENT(PopupDailyGift);

@@ -59,6 +59,7 @@ public:
         const auto* claim = dynamic_cast<const ClaimParams*>(dialogParams);
         reward_ = CardOf(claim);
         if (reward_) location = claim->location;
+        booked_ = reward_ && claim->booked;
         const bool offered = reward_ && claim->isX2 && VideosToday.Get() < VideosPerDay;
         if (offered) ++BuyKrellDialogCounter;
         objRemaining->SetActive(offered);
@@ -69,7 +70,7 @@ public:
     void WalkIn() override {
         if (!IsFirstWalkIn() || !reward_) return;
         txtX2->SetText(fmt::format("X{}", Multiplier()));
-        Grant(reward_->value, reward_->value);
+        Grant(reward_->value, reward_->value, booked_);
     }
 
     void OnOK() {
@@ -105,18 +106,27 @@ private:
         if (!watched) return btnExit->SetActive(true);
         VideosToday.Add(1);
         ShowOffer(false);
-        Grant((Multiplier() - 1) * reward_->value, Multiplier() * reward_->value);
+        Grant((Multiplier() - 1) * reward_->value, Multiplier() * reward_->value, false);
         BuyKrellDialogCounter = 0;
     }
 
-    // Coins and gems are booked as their icons reach the top bar. The card then shows the total.
-    void Grant(int amount, int total) {
+    // Coins and gems are booked as their icons reach the top bar, or, when booked already, counted there. The card
+    // then shows the total.
+    void Grant(int amount, int total, bool booked) {
         DialogManager& dialogs = DialogManager::I();
         if (reward_->itemType == COIN) {
-            dialogs.OnClaimCoin(amount, location, card->IconPosition(), dialogs.vtTargetCoin);
+            if (booked) {
+                dialogs.ShowBookedCoin(amount, card->IconPosition(), dialogs.vtTargetCoin);
+            } else {
+                dialogs.OnClaimCoin(amount, location, card->IconPosition(), dialogs.vtTargetCoin);
+            }
         } else if (reward_->itemType == GEM) {
-            dialogs.OnClaimDiamond(amount, location, card->IconPosition(), dialogs.vtTargetDiamond);
-        } else {
+            if (booked) {
+                dialogs.ShowBookedDiamond(amount, card->IconPosition(), dialogs.vtTargetDiamond);
+            } else {
+                dialogs.OnClaimDiamond(amount, location, card->IconPosition(), dialogs.vtTargetDiamond);
+            }
+        } else if (!booked) {
             GrantCard({reward_->ID, amount, reward_->itemType}, location);
         }
         card->Present(*reward_);
@@ -128,6 +138,7 @@ private:
     Ref<Node> objRemaining, btnExit, btnVideo, btnClaim;
     std::optional<CardData> reward_;
     std::string location;
+    bool booked_ = false;
 };
 
 GM_COMPONENT(BuyKrellDialog);

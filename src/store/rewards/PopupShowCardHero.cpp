@@ -60,7 +60,11 @@ public:
 private:
     void OnShowCard() {
         AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
-        cardItem->OnShow(CardItem::ItemType::HERO, _params->ID, _params->value);
+        if (_params->booked) {
+            cardItem->OnShow(CardData(_params->ID, _params->value), OwedReward());
+        } else {
+            cardItem->OnShow(CardItem::ItemType::HERO, _params->ID, _params->value);
+        }
         cardItem->OnShowComplete = [this] { Start(ItemComplete()); };
     }
 

@@ -4,6 +4,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/dialogs/BaseDialog.h"
 #include "shell/services/AdsManager.h"
+#include "store/rewards/BookedPrize.h"
 #include "store/rewards/CardItem.h"
 #include "store/rewards/CardItem2.h"
 
@@ -41,7 +42,7 @@ public:
         const auto* params = dynamic_cast<const RewardParams*>(dialogParams);
         if (!params || params->listData.empty()) return SetActive(false);
         BaseDialog::Setup(dialogParams);
-        for (const CardData& card : params->listData) Append(card);
+        for (const CardData& card : params->listData) Append(card, params->booked);
         isShowVideoAds = false;
         objAllReward->SetActive(false);
         objItemsRemaining->SetActive(true);
@@ -89,7 +90,9 @@ private:
         OwedReward reward;
     };
 
-    void Append(const CardData& card) { cards_.push_back({card, OweCard(card)}); }
+    void Append(const CardData& card, bool booked = false) {
+        cards_.push_back({card, booked ? ShowBookedCard(card) : OweCard(card)});
+    }
 
     void PayAll() {
         for (const Card& card : std::exchange(cards_, {})) card.reward.Pay();

@@ -119,9 +119,9 @@ void CasinoView::Enabled() {
     ShowVideoSpinsUsed();
 }
 
-// The routines stop with the screen, so a prize still on the wheel is granted here, without its dialog.
+// The routines stop with the screen, so a prize still on the wheel, booked already, goes without its dialog.
 void CasinoView::Disabled() {
-    prize_.Settle();
+    prize_.Release();
     isSpinning = false;
     winGlow->SetActive(false);
 }
@@ -202,10 +202,11 @@ void CasinoView::AdsSpin() {
 // A watched video keeps the buttons resting until its prize is handed over: a second spin would swallow the first.
 void CasinoView::OnSpinVideoEnded(bool watched) {
     if (!watched || !IsLive()) return SetSpinButtons(true);
+    // Counted first, so that it is stored with the prize.
+    VideoSpinsToday.Add(1);
     RequestSpin();
     RefreshVideoButton();
     CurrentUser::main()->_FreeSpinVideoSchedule.OnResetTimer();
-    VideoSpinsToday.Add(1);
     ShowVideoSpinsUsed();
 }
 
@@ -214,9 +215,14 @@ void CasinoView::SpinByGem() {
     DataManager& data = DataManager::I();
     if (data.diamond() < GemPrice) return OnShowGemPacks();
     data.SpendDiamond(GemPrice, Location);
-    data.UpdateDailyMission(TypeMission::CASINO, CardsForGems);
+    // The cards are booked with the payment, and the reveal only turns them.
     RewardParams cards;
-    for (int card = 0; card < CardsForGems; ++card) cards.listData.push_back(CardOf(sConfigReward[GetID_Reward()]));
+    cards.booked = true;
+    for (int card = 0; card < CardsForGems; ++card) {
+        cards.listData.push_back(CardOf(sConfigReward[GetID_Reward()]));
+        BookCard(cards.listData.back(), Location);
+    }
+    data.UpdateDailyMission(TypeMission::CASINO, CardsForGems);
     DialogManager::Show(DialogIndex::PopupShowReward, cards);
 }
 
@@ -225,7 +231,7 @@ void CasinoView::RequestSpin() {
     isSpinning = true;
     SetSpinButtons(false);
     const int sector = GetID_Reward();
-    prize_ = WheelPrize(PrizeOf(sConfigReward[sector]), std::string(Location));
+    prize_ = BookedPrize(PrizeOf(sConfigReward[sector]), Location);
     DataManager::I().UpdateDailyMission(TypeMission::CASINO, 1);
     Start(SpinAndHandOver(Wheel::Landing::Draw(sector)));
 }
@@ -236,7 +242,7 @@ Routine CasinoView::SpinAndHandOver(Wheel::Landing landing) {
     restAngle_ = std::fmod(landing.degrees, 360.f);
     winGlow->SetActive(true);
     co_await Seconds{HandOverSeconds};
-    if (prize_.HandOver()) ShowClaim(prize_.Card(), std::string(Location), true);
+    prize_.Present([this] { return ShowClaim(prize_.Card(), std::string(Location), true, true); });
     if (BaseDialog* claim = DialogManager::CurrentDialog(); claim && claim->isShow) {
         claim->onClose.AddOnce(this, [this] { winGlow->SetActive(false); });
     } else {

@@ -2,7 +2,7 @@
 
 #include "engine/render/Picture.h"
 #include "shell/screens/View.h"
-#include "store/wheels/WheelPrize.h"
+#include "store/rewards/BookedPrize.h"
 #include "store/wheels/WheelSpin.h"
 
 namespace gm {
@@ -28,7 +28,8 @@ enum class CasinoRewardType {
 };
 
 // The casino: a wheel of eight sectors, spun for coins or for a video, and ten spins for gems that are dealt as
-// cards instead. One spin at a time: every spin button rests from the payment until the prize is handed over.
+// cards instead. One spin at a time: every spin button rests from the payment until the prize is handed over. A
+// spin's prize is booked as it is paid for, and only shown when the wheel stops.
 class CasinoView : public View {
 public:
     struct CasinoRewardConfig {
@@ -85,7 +86,7 @@ private:
     Ref<Node> videoReaddy, videoNotReaddy, winGlow;
     Ref<Text> txtTimeCountdown, txtRemaining;
 
-    WheelPrize prize_;
+    BookedPrize prize_;
     float restAngle_ = 0;
     double swaySince_ = 0;
 };

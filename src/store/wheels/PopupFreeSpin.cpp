@@ -14,8 +14,8 @@
 #include "shell/dialogs/params/HeroParams.h"
 #include "shell/screens/Panel.h"
 #include "shell/services/AdsManager.h"
+#include "store/rewards/BookedPrize.h"
 #include "store/rewards/CardItem2.h"
-#include "store/wheels/WheelPrize.h"
 #include "store/wheels/WheelSpin.h"
 
 namespace gm {
@@ -99,9 +99,9 @@ private:
         ShowSpinsToday();
     }
 
-    // The routines stop with the node, so a prize still on the wheel is granted here, without its card.
+    // The routines stop with the node, so a prize still on the wheel, booked already, goes without its card.
     void Disabled() override {
-        prize_.Settle();
+        prize_.Release();
         isSpinning = false;
     }
 
@@ -120,7 +120,7 @@ private:
         for (const RewardConfig& prize : configHero) chances.push_back(static_cast<float>(prize.chance));
         const int sector = WeightedPickOrLast(chances);
         const RewardConfig& prize = configHero[sector];
-        prize_ = WheelPrize(CardData(prize.idHero, prize.amount), "PopupFreeSpin");
+        prize_ = BookedPrize(CardData(prize.idHero, prize.amount), "PopupFreeSpin");
         Start(SpinAndHandOver(Wheel::Landing::Draw(sector)));
     }
 
@@ -129,10 +129,12 @@ private:
         co_await turn;
         winGlow->SetActive(true);
         co_await Seconds{HandOverSeconds};
-        const CardData card = prize_.Card();
         BaseDialog* dialog = nullptr;
-        if (prize_.HandOver())
-            dialog = DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(card.ID, card.value));
+        prize_.Present([this, &dialog] {
+            PopupShowCardHeroParams params(prize_.Card().ID, prize_.Card().value);
+            params.booked = true;
+            return (dialog = DialogManager::Show(DialogIndex::PopupShowCardHero, params)) != nullptr;
+        });
         isSpinning = false;
         if (!dialog) co_return OnBack();
         dialog->onClose.AddOnce(this, [this] {
@@ -149,7 +151,7 @@ private:
     Ref<Button> btnClose, btnVideo;
     Ref<Text> txtRemainingValue;
     bool isSpinning = false, closing_ = false;
-    WheelPrize prize_;
+    BookedPrize prize_;
 };
 
 GM_COMPONENT(PopupFreeSpin);

@@ -13,6 +13,8 @@ struct ClaimParams : DialogParams {
 
     bool isX2;             // Offer the video that multiplies the reward.
     std::string location;  // Where it was earned, for analytics.
+    // Booked already, when it was paid for: the dialog shows it, and books only what the video adds.
+    bool booked = false;
 };
 
 struct BuyKrellDialogParams : ClaimParams {

@@ -34,6 +34,8 @@ struct PopupShowCardHeroParams : DialogParams {
     int ID;
     int value;
     bool isX2;  // Offer the video that doubles it.
+    // Booked already, when it was paid for: the card shows it, and books only what the video adds.
+    bool booked = false;
 };
 
 // The warning that the player holds too few fragments.

@@ -28,6 +28,9 @@ struct CardData {
 // The cards of a reveal, in the order shown. Each builder replaces them.
 struct RewardParams : DialogParams {
     std::vector<CardData> listData;
+    // Booked already, when they were paid for: the cards only show them, and the top bar counts their coins and gems
+    // as they turn.
+    bool booked = false;
 
     // A common chest, an epic one, ten epic ones, and the reward for a full star bar.
     void OnGecCommonData();
