@@ -7,7 +7,7 @@ store's chests with its keys and whenever they are free, unlocks heroes with the
 can, ranks up and fights with the strongest. Each fight is one line of JSON in the log: chapter, level, won, fight
 seconds, and the fighting hero with its level. Energy that runs out is waited for, as a patient player would.
 
-    tools/campaign/campaign.py [--levels 150] [--data DIR] [--seed N] [--log FILE] [--no-upgrades] [--atk-only]
+    tools/campaign/campaign.py [--levels 150] [--first 0] [--data DIR] [--seed N] [--log FILE] [--no-upgrades] [--atk-only]
     tools/campaign/campaign.py --hard --data DIR [--date 2028-01-04T09:00:00]  # every hard chapter, the strongest
                                                                                # hero fully grown
 
@@ -331,6 +331,7 @@ def grow_fully(game, hero):
 def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("--levels", type=int, default=LEVELS_PER_CHAPTER * 10)
+    options.add_argument("--first", type=int, default=0, help="the level to begin with, counted from 0 over the campaign")
     options.add_argument("--data", type=pathlib.Path)
     options.add_argument("--seed", type=int, default=1)
     options.add_argument("--size", default="1280x720")
@@ -350,7 +351,7 @@ def main():
     player = Player(game, log, arguments.upgrades and not arguments.hard, arguments.atk_only, int(arguments.hard))
     if first_launch(game):
         player.after_fight(True)
-    for index in range(arguments.levels):
+    for index in range(arguments.first, arguments.first + arguments.levels):
         chapter, level = divmod(index, LEVELS_PER_CHAPTER)
         for _ in range(TRIES_PER_LEVEL):
             player.grow()
