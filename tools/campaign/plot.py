@@ -55,7 +55,8 @@ def draw(fights, title):
         if chapter < LEVELS // CHAPTER:
             pen.text((x + 4, BOTTOM + 8), f"chapter {chapter + 1}", fill=TEXT)
     pen.text((LEFT, 12), title, fill=TEXT)
-    pen.text((LEFT, FIGHTS_BOTTOM + 14), "the fighting hero's level (counted from 0), by level played", fill=TEXT)
+    pen.text((LEFT, FIGHTS_BOTTOM + 14), "the fighting hero's level; where it drops, a stronger hero has taken over",
+             fill=TEXT)
 
     by_chapter = {}
     for fight in fights:
@@ -65,7 +66,7 @@ def draw(fights, title):
             pen.ellipse([x - 6, y - 6, x + 6, y + 6], outline=TEXT)
         pen.ellipse([x - 3, y - 3, x + 3, y + 3], fill=WIN if fight["won"] else LOSS)
         by_chapter.setdefault(fight["chapter"], []).append(fight["seconds"])
-        hero_y = level(fight["hero_level"])
+        hero_y = level(fight["hero_level"] + 1)
         pen.rectangle([x - 2, hero_y - 2, x + 2, hero_y + 2], fill=HERO)
     for chapter, lengths in by_chapter.items():
         y = seconds(statistics.median(lengths))
