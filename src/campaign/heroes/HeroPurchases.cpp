@@ -47,7 +47,8 @@ std::string GateText(int totalLevel) {
 
 bool TryLevelUp(int hero, Callback rankUp) {
     const HeroDataRecord& record = ConfigDataManager::Hero(hero);
-    if (record.getLevel() >= record.getMaxLevel_RankCurrent() && record.isShowRankup()) {
+    // The cap is a level as the player counts them, from 1.
+    if (record.getLevel() + 1 >= record.getMaxLevel_RankCurrent() && record.isShowRankup()) {
         Offer(Localization::Get("Other.WarningEvolve"), Localization::Get("Other.Evolve"), std::move(rankUp));
         return false;
     }

@@ -13,11 +13,6 @@
 #include "shell/widgets/InforHero.h"
 
 namespace gm {
-namespace {
-
-constexpr int GemsPerStoneLevel = 100;
-
-}  // namespace
 
 // One column of the rank-up dialog: the hero at its present rank, or at the next with the gains.
 class InforRankup : public Component {
@@ -45,7 +40,7 @@ public:
 private:
     const HeroDataRecord& Hero() const { return ConfigDataManager::Hero(IDHero); }
     bool HasStones() const { return DataManager::I().GetStone(Hero().IDStoneRequire()) >= Hero().ValueStoneRequire(); }
-    int GemRequire() const { return baseGems + GemsPerStoneLevel * Hero().IDStoneRequire(); }
+    int GemRequire() const { return baseGems + gemsPerStoneLevel * Hero().IDStoneRequire(); }
     void OnShowTextPriceColor();
     void OnRankup();
     void OnBack();
@@ -54,7 +49,9 @@ private:
     Ref<Image> imgStoneRequire;
     Ref<Text> txtStoneRequire, txtGemRequire;
     int IDHero = 0;
+    // The gems of a rank-up: the base, and as much again for each level of the stone that it takes.
     int baseGems = 100;
+    int gemsPerStoneLevel = 100;
 };
 
 void InforRankup::Describe(Fields& f) {
@@ -96,6 +93,7 @@ void PopupRankup::Describe(Fields& f) {
     f("txtStoneRequire", txtStoneRequire);
     f("txtGemRequire", txtGemRequire);
     f("baseGems", baseGems);
+    f("gemsPerStoneLevel", gemsPerStoneLevel);
     f.Handler("OnRankup", this, &PopupRankup::OnRankup);
     f.Handler("OnBack", this, &PopupRankup::OnBack);
 }

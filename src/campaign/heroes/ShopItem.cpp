@@ -33,7 +33,7 @@ void ShopItem::OnShow(int hero) {
     const int have = DataManager::GetFragment(hero);
     const int need = (unlocked ? prices.GetCostUpgrade(hero).GetFragment() : prices.GetFragmentUnlock(hero)).value;
     fragments_.Show(have, need);
-    obj_progress->SetActive(record.getLevel() < record.getMaxLevel_RankCurrent());
+    obj_progress->SetActive(record.getLevel() + 1 < record.getMaxLevel_RankCurrent());
     objArrowUpgrade->SetActive(have >= need);
     objLock->SetActive(!unlocked);
 

@@ -48,6 +48,37 @@ TEST_F(Tables, CoverEveryLevelAndRankThatAHeroCanReach) {
     EXPECT_THAT(Log::Errors(), testing::IsEmpty());
 }
 
+// The figures that code indexes with or relies on, beyond what a table's own shape shows.
+TEST_F(Tables, KeepTheFiguresThatTheRulesRelyOn) {
+    for (int id = 0; id < ConfigDataManager::HeroCount(); ++id) {
+        const HeroDataRecord& hero = ConfigDataManager::Hero(id);
+        SCOPED_TRACE(hero.name);
+        // A first grade of D would price the first level-up before the start of the table.
+        EXPECT_NE(hero.ranks.at(0), ERank::D);
+        const size_t ranks = hero.getMaxRank_Upped() + 1;
+        for (const size_t entries :
+             {hero.ranks.size(), hero.skin_name.size(), hero.sprite_avatar.size(), hero.sprite_avatar2.size(),
+              hero.rankup.MAX_LEVELUP.size(), hero.rankup.MAX_KI.size(), hero.rankup.StoneRequire.size()})
+            EXPECT_EQ(entries, ranks);
+        // The last rank's cap is the last level, as the player counts them.
+        EXPECT_EQ(hero.rankup.MAX_LEVELUP.back(), hero.getMaxLevel_1());
+    }
+    // Pictures of stones are looked up as far as number 9.
+    Match().LoadPictures();
+    EXPECT_GE(Match().spritesStone.size(), 10u);
+
+    // Whoever the opponent, the first two levels are a hundred HP, and later ones never fewer.
+    CampaignSelection::MapSelected = 0;
+    for (const ConfigFighterRecord& fighter : ConfigDataManager::configFighterNPC->records) {
+        const std::optional<CharacterInfo> opponent = CharacterInfo::LoadOpponent(fighter.GetLevelData().at(0));
+        ASSERT_TRUE(opponent);
+        for (const int level : {0, 1}) {
+            CampaignSelection::LevelSelected = level;
+            EXPECT_EQ(opponent->getMaxHP_NPC(), 100) << fighter.name_show;
+        }
+    }
+}
+
 TEST_F(Tables, NameOnlyPicturesThatExist) {
     MatchState& match = Match();
     match.LoadPictures();

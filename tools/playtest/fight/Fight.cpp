@@ -35,7 +35,10 @@ void Fight(Arguments& arguments, Json&) {
     match.npc = opponent;
     CampaignSelection::MapSelected = chapter;
     CampaignSelection::LevelSelected = level;
+    // A fifth number puts another row of the AI table against the same figures.
+    if (!arguments.Empty()) CampaignSelection::MapSelected = Index(arguments, "an AI row", GameConfig::ChapterCount);
     match.SetEnemyAI();
+    CampaignSelection::MapSelected = chapter;
 
     Scenes::LoadNow(SceneIndex::Battle);
     Game::I().Step();
