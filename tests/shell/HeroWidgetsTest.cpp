@@ -55,10 +55,10 @@ TEST_F(HeroWidgets, ThePreviewWearsTheRanksSkinAndOnlyItsAura) {
 
 TEST_F(HeroWidgets, StatsShowTheNextLevelsGainUntilTheLastLevel) {
     const CharacterInfo info = *InforHero::GetCharacterInfor(Cinder);
-    SetLevel(15);
+    SetLevel(14);
     panel.stats.OnShowInfor(Cinder);
-    EXPECT_EQ(TextIn(panel, "txtHp"), fmt::format("{} +{}", info.getMaxHP(15), info.getMaxHP(16) - info.getMaxHP(15)));
-    EXPECT_EQ(TextIn(panel, "txtLevel"), "Level 16/16");
+    EXPECT_EQ(TextIn(panel, "txtHp"), fmt::format("{} +{}", info.getMaxHP(14), info.getMaxHP(15) - info.getMaxHP(14)));
+    EXPECT_EQ(TextIn(panel, "txtLevel"), "Level 15/15");
     EXPECT_EQ(TextIn(panel, "txtRank"), "Rank C");
     EXPECT_EQ(TextIn(panel, "txtKI"), "150");
     EXPECT_TRUE(panel.node->Find("objEffect")->IsActive());
@@ -76,7 +76,7 @@ TEST_F(HeroWidgets, ALockedHeroShowsWhatItCanReachAndLeavesTheBar) {
     EXPECT_EQ(TextIn(panel, "txtHpTitle"), "Max HP");
     EXPECT_EQ(TextIn(panel, "txtHp"), fmt::format("{} ", InforHero::GetCharacterInfor(Rime)->getMaxHP(15)));
     EXPECT_EQ(TextIn(panel, "txtRank"), "Max rank SS");
-    EXPECT_EQ(TextIn(panel, "txtLevel"), "Level 1/16");
+    EXPECT_EQ(TextIn(panel, "txtLevel"), "Level 1/15");
     EXPECT_EQ(TextIn(panel, "txt_progress"), "0/1");
 }
 

@@ -39,7 +39,7 @@ int HeroDataRecord::NextRankUps() const { return std::min(getRank_Upped() + 1, g
 
 int HeroDataRecord::TopLevel(int rankUps) const {
     if (rankUps >= getMaxRank_Upped()) return getMaxLevel_1();
-    return std::min(rankup.MAX_LEVELUP.at(rankUps), MaxLevel) + 1;
+    return std::min(rankup.MAX_LEVELUP.at(rankUps), MaxLevel + 1);
 }
 
 const std::string& HeroDataRecord::getLevelData() const {

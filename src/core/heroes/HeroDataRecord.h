@@ -84,7 +84,7 @@ struct HeroDataRecord {
     int getMaxLevel_RankNext() const { return rankup.MAX_LEVELUP.at(NextRankUps()); }
     int getMaxLevel_1() const { return MaxLevel + 1; }
     // The highest level, counted from 1, that the hero reaches before the rank-up after this one, or at all at the
-    // last rank. A rank's cap counts from 0 like the stored level, so it is one below this.
+    // last rank. A rank's cap is a level as the player counts them, so it is this level itself.
     int getTopLevel_RankCurrent() const { return TopLevel(getRank_Upped()); }
     int getTopLevel_RankNext() const { return TopLevel(NextRankUps()); }
 
