@@ -62,6 +62,12 @@ protected:
                 Data().commonkey(), Data().GetStone(4), Data().GetFragment(9)};
     }
 
+    // What the top bar counts of the coins and gems.
+    static std::vector<int> Shown() {
+        const DialogManager& dialogs = DialogManager::I();
+        return {Data().krell() - dialogs.coinsToShow, Data().diamond() - dialogs.gemsToShow};
+    }
+
     static void TurnAllCards() {
         for (int card = 1; card < 6; ++card) {
             Run(Moment);
@@ -71,22 +77,41 @@ protected:
     }
 };
 
-TEST_F(CardReveal, GrantsEachCardAsItTurnsAndNothingAgainWhenUncovered) {
+// The cards are stored as the reveal opens; the top bar counts each card's coins or gems only as it turns.
+TEST_F(CardReveal, StoresEveryCardAsItOpensAndShowsEachAsItTurns) {
     Open();
     Tap("btnNextCard");
     EXPECT_EQ(Reads("txtItemsRemaining"), "5");
-    EXPECT_THAT(Holdings(), ElementsAre(0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(Holdings(), ElementsAre(700, 9, 1, 2, 3, 5));
+    EXPECT_THAT(Shown(), ElementsAre(0, 0));
     Run(Moment);
     CoverAndUncover();
     Run(Moment);
-    EXPECT_THAT(Holdings(), ElementsAre(700, 0, 0, 0, 0, 0));
+    EXPECT_THAT(Shown(), ElementsAre(700, 0));
 
     TurnAllCards();
     EXPECT_FALSE(Shows("btnNextCard"));
+    EXPECT_THAT(Shown(), ElementsAre(700, 9));
     Run(Moment);
     Tap("btnNoThanks");
     Tap("btnClose");
     EXPECT_THAT(Holdings(), ElementsAre(700, 9, 1, 2, 3, 5));
+}
+
+// Killed before a card has turned, or once a video has added a card that has not turned yet.
+TEST_F(CardReveal, KeepsWhatWasPaidForThroughAKill) {
+    Open();
+    RestartGameAfterKill();
+    EXPECT_THAT(Holdings(), ElementsAre(700, 9, 1, 2, 3, 5));
+    EXPECT_THAT(Shown(), ElementsAre(700, 9));
+
+    Open();
+    TurnAllCards();
+    const int fragments = Data().GetFragment(0);
+    WatchVideo("btnVideoAds");
+    RestartGameAfterKill();
+    EXPECT_THAT(Holdings(), ElementsAre(1400, 18, 2, 4, 6, 10));
+    EXPECT_GT(Data().GetFragment(0), fragments);
 }
 
 TEST_F(CardReveal, GrantsTheRestOnceWhenClosedEarlyOrQuit) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/Offers.h"
+#include "core/tables/GameConfig.h"
 #include "core/timers/DateTimeHelper.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -369,6 +370,31 @@ TEST_F(Chests, TheFreeCommonChestTakesAWholeVideo) {
     Run(4);
     EXPECT_EQ(Top(), DialogIndex::PopupShowReward);
     EXPECT_TRUE(User()._CommonChestSchedule.IsCounDown());
+}
+
+// Whatever a chest holds is stored with its payment: a game killed before any card has turned keeps it.
+TEST_F(Chests, KeepWhatWasPaidForThroughAKillBeforeTheCardsTurn) {
+    const auto goods = [] {
+        int64_t sum = int64_t{Data().krell()} + Data().diamond() + Data().epickey() + Data().commonkey();
+        for (int stone = 0; stone < GameConfig::StoneKindCount; ++stone) sum += Data().GetStone(stone);
+        for (int hero = 0; hero < ConfigDataManager::HeroCount(); ++hero) sum += Data().GetFragment(hero);
+        return sum;
+    };
+    const struct {
+        std::string_view button;
+        int price;
+    } cases[] = {{"btnCommonFree", 0}, {"btnCommonGem", 50}, {"btnTenEpic", 1800}};
+    Platform::I().Sandbox().ads.policy = SandboxAds::Policy::Reward;
+    for (const auto [button, price] : cases) {
+        Data().AddDiamond(price, "test");
+        const int64_t before = goods();
+        OpenStore(PopupIapParams::TypePopup::CHEST);
+        Tap(button);
+        Run(4);
+        ASSERT_EQ(Top(), DialogIndex::PopupShowReward) << button;
+        RestartGameAfterKill();
+        EXPECT_GT(goods(), before - price) << button;
+    }
 }
 
 }  // namespace
