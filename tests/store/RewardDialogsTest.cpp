@@ -167,13 +167,16 @@ TEST_F(HeroCard, StaysUntilTurnedAndDoublesForAVideo) {
     EXPECT_EQ(Data().GetFragment(1), 11);
 }
 
-TEST_F(HeroCard, IsGrantedThoughClosedOrQuitBeforeItTurns) {
+TEST_F(HeroCard, IsGrantedThoughClosedQuitOrKilledBeforeItTurns) {
     DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(1, 3));
     DialogManager::Hide();
     EXPECT_EQ(Data().GetFragment(1), 3);
     DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(1, 4));
-    Restart();
+    RestartGame();
     EXPECT_EQ(Data().GetFragment(1), 7);
+    DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(1, 5));
+    RestartGameAfterKill();
+    EXPECT_EQ(Data().GetFragment(1), 12);
 }
 
 class RewardClaim : public DialogTest {
@@ -198,6 +201,16 @@ TEST_F(RewardClaim, GrantsEveryKindOncePerOpening) {
     EXPECT_THAT((std::vector{Data().krell(), Data().diamond(), Data().epickey(), Data().commonkey(), Data().GetStone(3),
                              Data().GetFragment(2)}),
                 ElementsAre(500, 7, 1, 2, 4, 6));
+}
+
+// What the video adds is stored as it ends, though its coins are still in the air.
+TEST_F(RewardClaim, KeepsWhatTheVideoDoubledThroughAKill) {
+    Open(BuyKrellDialogParams(500, "test", true));
+    Run(Moment);
+    WatchVideo("btnVideo");
+    EXPECT_EQ(Data().krell() - DialogManager::I().coinsToShow, 500);
+    RestartGameAfterKill();
+    EXPECT_EQ(Data().krell(), 1000);
 }
 
 TEST_F(RewardClaim, TriplesAfterFiveOffersPassedUp) {
