@@ -287,6 +287,10 @@ TEST_F(Boosters, ChargeThePriceOnTheirLabel) {
     EXPECT_EQ(Top(), DialogIndex::BoosterDialog);
     EXPECT_EQ(Data().diamond(), 0);
     EXPECT_TRUE(Match().BoostHp && !Match().BoostPower && !Match().BoostKi);
+
+    // Bought, and killed before the fight.
+    RestartGameAfterKill();
+    EXPECT_TRUE(Match().BoostHp && !Match().BoostPower && !Match().BoostKi);
 }
 
 using EnergyRefill = DialogTest;
