@@ -165,6 +165,8 @@ TEST_F(HeroCard, StaysUntilTurnedAndDoublesForAVideo) {
     Tap("btnClose");
     EXPECT_EQ(Top(), DialogIndex::None);
     EXPECT_EQ(Data().GetFragment(1), 11);
+    RestartGameAfterKill();
+    EXPECT_EQ(Data().GetFragment(1), 11);
 }
 
 TEST_F(HeroCard, IsGrantedThoughClosedQuitOrKilledBeforeItTurns) {
