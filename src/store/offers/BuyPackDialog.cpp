@@ -14,7 +14,7 @@ namespace {
 using TypeItem = BuyPackDialogParams::TypeItem;
 using PackData = BuyPackDialogParams::PackData;
 
-constexpr float GrantDelay = 0.5f;
+constexpr float ShowDelay = 0.5f;
 
 void Credit(const PackData& entry, const std::string& location) {
     DataManager& data = DataManager::I();
@@ -67,7 +67,7 @@ class BuyPackDialog : public OfferDialog {
     }
 
     void WalkIn() override {
-        After(GrantDelay, [this] { OnGetReward(); });
+        After(ShowDelay, [this] { OnGetReward(); });
     }
 
     void WalkOut() override { OnGetReward(); }
