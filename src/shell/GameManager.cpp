@@ -11,6 +11,7 @@ void GameManager::Created() { Scenes::OnLoaded.Add(this, &GameManager::OnLevelFi
 
 void GameManager::Init(const Callback& callback) {
     LoadPictures();
+    LoadBoosters();
     defaultViewIndex = ViewIndex::MenuView;
     if (callback) callback();
 }

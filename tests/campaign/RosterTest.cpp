@@ -132,12 +132,15 @@ TEST_F(Roster, APaidConversionIsGrantedOnceHoweverEarlyItsDialogsClose) {
     }
 }
 
-TEST_F(Roster, APaidConversionSurvivesQuittingDuringItsAnimation) {
-    StartConversion();
-    Run(0.5);
-    Restart();
-    EXPECT_EQ(FragmentsOfTheOthers(), 3);
-    EXPECT_EQ(Data().krell(), 0);
+TEST_F(Roster, APaidConversionSurvivesQuittingOrAKillDuringItsAnimation) {
+    int converted = 0;
+    for (const bool killed : {false, true}) {
+        StartConversion();
+        Run(0.5);
+        killed ? RestartGameAfterKill() : RestartGame();
+        EXPECT_EQ(FragmentsOfTheOthers(), converted += 3) << killed;
+        EXPECT_EQ(Data().krell(), 0) << killed;
+    }
 }
 
 }  // namespace

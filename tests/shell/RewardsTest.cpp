@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/player/DataManager.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/params/RewardParams.h"
 #include "shell/rewards/Fx_ClampItem.h"
@@ -11,7 +12,10 @@ namespace {
 
 using Rewards = ShellFixture;
 
-TEST_F(Rewards, FlyingIconsBookSharesThatAddUpToTheValue) {
+// What the top bar counts: the stored balance less what is still in the air.
+int ShownCoins() { return DataManager::I().krell() - DialogManager::I().coinsToShow; }
+
+TEST_F(Rewards, FlyingIconsShowSharesThatAddUpToTheValue) {
     const struct {
         int value;
         std::vector<int> shares;
@@ -19,8 +23,8 @@ TEST_F(Rewards, FlyingIconsBookSharesThatAddUpToTheValue) {
         {75, {7, 7, 7, 7, 7, 7, 7, 7, 7, 12}}, {11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}}, {3, {1, 1, 1}}, {0, {}}, {-5, {}}};
     for (const auto& [value, expected] : cases) {
         std::vector<int> shares;
-        int balance = Data().krell(), finished = 0;
-        const auto landed = [&] { shares.push_back(Data().krell() - std::exchange(balance, Data().krell())); };
+        int balance = ShownCoins(), finished = 0;
+        const auto landed = [&] { shares.push_back(ShownCoins() - std::exchange(balance, ShownCoins())); };
         DialogManager::I().OnClaimCoin(value, "Test", {0, 0}, {100, 300}, landed,
                                        [&] { finished += shares == expected; });
         Run(0.95);
@@ -33,13 +37,14 @@ TEST_F(Rewards, FlyingIconsBookSharesThatAddUpToTheValue) {
     EXPECT_TRUE(World::Root().AllInChildren<Fx_ClampItem>().empty());
 }
 
-TEST_F(Rewards, QuittingBooksWhatIsStillInTheAir) {
+// The value is stored before it flies: a game killed in mid-flight loses none of it.
+TEST_F(Rewards, WhatIsInTheAirIsStoredAlready) {
     const int coins = Data().krell(), gems = Data().diamond();
     DialogManager::I().OnClaimCoin(1234, "Test", {}, {}, [] { throw std::runtime_error("a broken listener"); });
     Run(1.2);
-    EXPECT_THAT(Data().krell() - coins, testing::AllOf(testing::Gt(0), testing::Lt(1234)));
+    EXPECT_THAT(ShownCoins() - coins, testing::AllOf(testing::Gt(0), testing::Lt(1234)));
     DialogManager::I().OnClaimDiamond(15, "Test", {}, {});
-    Restart();
+    RestartAfterKill();
     EXPECT_EQ(Data().krell(), coins + 1234);
     EXPECT_EQ(Data().diamond(), gems + 15);
 }

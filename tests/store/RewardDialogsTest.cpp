@@ -62,6 +62,12 @@ protected:
                 Data().commonkey(), Data().GetStone(4), Data().GetFragment(9)};
     }
 
+    // What the top bar counts of the coins and gems.
+    static std::vector<int> Shown() {
+        const DialogManager& dialogs = DialogManager::I();
+        return {Data().krell() - dialogs.coinsToShow, Data().diamond() - dialogs.gemsToShow};
+    }
+
     static void TurnAllCards() {
         for (int card = 1; card < 6; ++card) {
             Run(Moment);
@@ -71,22 +77,41 @@ protected:
     }
 };
 
-TEST_F(CardReveal, GrantsEachCardAsItTurnsAndNothingAgainWhenUncovered) {
+// The cards are stored as the reveal opens; the top bar counts each card's coins or gems only as it turns.
+TEST_F(CardReveal, StoresEveryCardAsItOpensAndShowsEachAsItTurns) {
     Open();
     Tap("btnNextCard");
     EXPECT_EQ(Reads("txtItemsRemaining"), "5");
-    EXPECT_THAT(Holdings(), ElementsAre(0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(Holdings(), ElementsAre(700, 9, 1, 2, 3, 5));
+    EXPECT_THAT(Shown(), ElementsAre(0, 0));
     Run(Moment);
     CoverAndUncover();
     Run(Moment);
-    EXPECT_THAT(Holdings(), ElementsAre(700, 0, 0, 0, 0, 0));
+    EXPECT_THAT(Shown(), ElementsAre(700, 0));
 
     TurnAllCards();
     EXPECT_FALSE(Shows("btnNextCard"));
+    EXPECT_THAT(Shown(), ElementsAre(700, 9));
     Run(Moment);
     Tap("btnNoThanks");
     Tap("btnClose");
     EXPECT_THAT(Holdings(), ElementsAre(700, 9, 1, 2, 3, 5));
+}
+
+// Killed before a card has turned, or once a video has added a card that has not turned yet.
+TEST_F(CardReveal, KeepsWhatWasPaidForThroughAKill) {
+    Open();
+    RestartGameAfterKill();
+    EXPECT_THAT(Holdings(), ElementsAre(700, 9, 1, 2, 3, 5));
+    EXPECT_THAT(Shown(), ElementsAre(700, 9));
+
+    Open();
+    TurnAllCards();
+    const int fragments = Data().GetFragment(0);
+    WatchVideo("btnVideoAds");
+    RestartGameAfterKill();
+    EXPECT_THAT(Holdings(), ElementsAre(1400, 18, 2, 4, 6, 10));
+    EXPECT_GT(Data().GetFragment(0), fragments);
 }
 
 TEST_F(CardReveal, GrantsTheRestOnceWhenClosedEarlyOrQuit) {
@@ -140,15 +165,20 @@ TEST_F(HeroCard, StaysUntilTurnedAndDoublesForAVideo) {
     Tap("btnClose");
     EXPECT_EQ(Top(), DialogIndex::None);
     EXPECT_EQ(Data().GetFragment(1), 11);
+    RestartGameAfterKill();
+    EXPECT_EQ(Data().GetFragment(1), 11);
 }
 
-TEST_F(HeroCard, IsGrantedThoughClosedOrQuitBeforeItTurns) {
+TEST_F(HeroCard, IsGrantedThoughClosedQuitOrKilledBeforeItTurns) {
     DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(1, 3));
     DialogManager::Hide();
     EXPECT_EQ(Data().GetFragment(1), 3);
     DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(1, 4));
-    Restart();
+    RestartGame();
     EXPECT_EQ(Data().GetFragment(1), 7);
+    DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(1, 5));
+    RestartGameAfterKill();
+    EXPECT_EQ(Data().GetFragment(1), 12);
 }
 
 class RewardClaim : public DialogTest {
@@ -173,6 +203,16 @@ TEST_F(RewardClaim, GrantsEveryKindOncePerOpening) {
     EXPECT_THAT((std::vector{Data().krell(), Data().diamond(), Data().epickey(), Data().commonkey(), Data().GetStone(3),
                              Data().GetFragment(2)}),
                 ElementsAre(500, 7, 1, 2, 4, 6));
+}
+
+// What the video adds is stored as it ends, though its coins are still in the air.
+TEST_F(RewardClaim, KeepsWhatTheVideoDoubledThroughAKill) {
+    Open(BuyKrellDialogParams(500, "test", true));
+    Run(Moment);
+    WatchVideo("btnVideo");
+    EXPECT_EQ(Data().krell() - DialogManager::I().coinsToShow, 500);
+    RestartGameAfterKill();
+    EXPECT_EQ(Data().krell(), 1000);
 }
 
 TEST_F(RewardClaim, TriplesAfterFiveOffersPassedUp) {
@@ -248,6 +288,10 @@ TEST_F(Boosters, ChargeThePriceOnTheirLabel) {
     Tap("btnGem");
     EXPECT_EQ(Top(), DialogIndex::BoosterDialog);
     EXPECT_EQ(Data().diamond(), 0);
+    EXPECT_TRUE(Match().BoostHp && !Match().BoostPower && !Match().BoostKi);
+
+    // Bought, and killed before the fight.
+    RestartGameAfterKill();
     EXPECT_TRUE(Match().BoostHp && !Match().BoostPower && !Match().BoostKi);
 }
 

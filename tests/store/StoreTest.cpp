@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/Offers.h"
+#include "core/tables/GameConfig.h"
 #include "core/timers/DateTimeHelper.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -95,13 +96,15 @@ TEST_F(PackGrant, KeyPacksGrowWithTheirChapter) {
     }
 }
 
-// A paid pack arrives once, whether the player watches it land, closes it at once, leaves the screen or quits.
+// A paid pack arrives once, whether the player watches it land, closes it at once, leaves the screen, quits or the
+// game is killed.
 TEST_F(PackGrant, ArrivesOnceHoweverItsDialogEnds) {
     const std::pair<std::string_view, std::function<void()>> endings[] = {
         {"watched", [] { Run(Moment); }},
         {"closed", [] { DialogManager::Hide(); }},
         {"left", [] { Scenes::LoadNow(SceneIndex::MainScene); }},
-        {"quit", [this] { RestartGame(); }}};
+        {"quit", [this] { RestartGame(); }},
+        {"killed", [this] { RestartGameAfterKill(); }}};
     int packs = 0;
     for (const auto& [ending, end] : endings) {
         for (const double before : {0.2, 0.6}) {
@@ -194,8 +197,9 @@ TEST_F(Carousel, UnlocksEachHeroThenPaysGemsAndCoinsThenShowsTheRest) {
     EXPECT_THAT(Currencies(), ElementsAre(400, 25000));
 }
 
-// The packs in turn hold heroes 1 and 2, 3 and 4, 5 and 6, and 100, 300 and 600 gems with 5000, 20000 and 50000 coins.
-TEST_F(Carousel, PaysOnceWhenLeftOrQuitInTheMiddleOfItsUnlocks) {
+// The packs in turn hold heroes 1 and 2, 3 and 4, 5 and 6, 7 to 9, and 100, 300, 600 and 1500 gems with 5000, 20000,
+// 50000 and 120000 coins.
+TEST_F(Carousel, PaysOnceWhenLeftQuitOrKilledInTheMiddleOfItsUnlocks) {
     const struct {
         std::string_view ending;
         std::function<void()> end;
@@ -207,7 +211,8 @@ TEST_F(Carousel, PaysOnceWhenLeftOrQuitInTheMiddleOfItsUnlocks) {
                   },
                   100, 5000},
                  {"left", [] { Scenes::LoadNow(SceneIndex::MainScene); }, 400, 25000},
-                 {"quit", [this] { RestartGame(); }, 1000, 75000}};
+                 {"quit", [this] { RestartGame(); }, 1000, 75000},
+                 {"killed", [this] { RestartGameAfterKill(); }, 2500, 195000}};
     int hero = 1;
     for (const auto& [ending, end, gems, coins] : cases) {
         Open(0);
@@ -369,6 +374,31 @@ TEST_F(Chests, TheFreeCommonChestTakesAWholeVideo) {
     Run(4);
     EXPECT_EQ(Top(), DialogIndex::PopupShowReward);
     EXPECT_TRUE(User()._CommonChestSchedule.IsCounDown());
+}
+
+// Whatever a chest holds is stored with its payment: a game killed before any card has turned keeps it.
+TEST_F(Chests, KeepWhatWasPaidForThroughAKillBeforeTheCardsTurn) {
+    const auto goods = [] {
+        int64_t sum = int64_t{Data().krell()} + Data().diamond() + Data().epickey() + Data().commonkey();
+        for (int stone = 0; stone < GameConfig::StoneKindCount; ++stone) sum += Data().GetStone(stone);
+        for (int hero = 0; hero < ConfigDataManager::HeroCount(); ++hero) sum += Data().GetFragment(hero);
+        return sum;
+    };
+    const struct {
+        std::string_view button;
+        int price;
+    } cases[] = {{"btnCommonFree", 0}, {"btnCommonGem", 50}, {"btnTenEpic", 1800}};
+    Platform::I().Sandbox().ads.policy = SandboxAds::Policy::Reward;
+    for (const auto [button, price] : cases) {
+        Data().AddDiamond(price, "test");
+        const int64_t before = goods();
+        OpenStore(PopupIapParams::TypePopup::CHEST);
+        Tap(button);
+        Run(4);
+        ASSERT_EQ(Top(), DialogIndex::PopupShowReward) << button;
+        RestartGameAfterKill();
+        EXPECT_GT(goods(), before - price) << button;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ void ShellFixture::RestartGame() {
     BootShell();
 }
 
+void ShellFixture::RestartGameAfterKill() {
+    RestartAfterKill();
+    BootShell();
+}
+
 void ShellFixture::BootShell() {
     Template::Find("scenes/parts/Shell").Instantiate();
     GameManager::I().Init();

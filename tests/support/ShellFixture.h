@@ -12,6 +12,8 @@ protected:
     static void RunFrames(int count = 1);
     // Quits in order, and starts again as far as the blank screen.
     void RestartGame();
+    // Ends the game as a kill would, and starts again as far as the blank screen.
+    void RestartGameAfterKill();
 
 private:
     static void BootShell();

@@ -26,6 +26,7 @@ void NpcControl::InitFighter(std::vector<CharacterInfo> lvPowerInfo) {
     SetKI(0);
     SetHP(maxHP);
     isBoosterPower = std::exchange(match.BoostPower, false);
+    match.StoreBoosters();
 }
 
 void NpcControl::Update() {

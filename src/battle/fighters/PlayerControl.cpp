@@ -53,6 +53,7 @@ void PlayerControl::LoadLevelPower() {
     SetHP(carriesHP ? match.currentHP * (match.BoostHp ? BoostedCarriedHP : 1) : maxHP);
 
     match.BoostKi = match.BoostHp = false;
+    match.StoreBoosters();
     match.playerLevel = Level;
     match.playerMaxHP = maxHP;
 }

@@ -75,7 +75,11 @@ void WinRewards::Multiply() {
     const bool triple = isFirstWin && countWin >= WinsToPayTriple;
     const int factor = triple ? 3 : isFirstWin ? 2 : RepeatMultiplier;
     Pay(factor - 1);
-    if (triple && idHero >= 0 && valueHero > 0) DataManager::I().AddFragment(idHero, valueHero, Location);
+    if (triple && idHero >= 0 && valueHero > 0) {
+        DataManager::I().AddFragment(idHero, valueHero, Location);
+        // Fragments are not saved by their grant.
+        DataManager::I().SaveGameData();
+    }
     for (int* amount : {&coinReward, &gemReward, &valueHero}) *amount = Saturated(int64_t{*amount} * factor);
     ShowReward();
     countWin = 0;

@@ -43,7 +43,7 @@ private:
     void OnConvertSuccess(int hero);
     void OnEvent(std::string_view event);
     void OnComplete(std::string_view clip);
-    void GrantUnrevealedCard();
+    void DropUnrevealedCard();
     void SetConverting(bool converting);
     void OnShowChest() { DialogManager::Show(DialogIndex::PopupIAP, PopupIapParams(PopupIapParams::TypePopup::CHEST)); }
     void OnBack() { Close(); }
@@ -94,7 +94,7 @@ void PopupConvert::Setup(const DialogParams* dialogParams) {
         toggles[tab]->OnChanged.Add(this, [this, tab](bool) { GoToPanel(tab); });
     ShowPanel(startingPanel);
     txtPrice->SetNumber(CoinPrice);
-    GrantUnrevealedCard();
+    DropUnrevealedCard();
     SetConverting(false);
 }
 
@@ -113,7 +113,7 @@ void PopupConvert::WalkOut() {
     DataManager::I().OnItemChange.Remove(this);
     skeleton->OnEvent.Remove(this);
     skeleton->OnComplete.Remove(this);
-    GrantUnrevealedCard();
+    DropUnrevealedCard();
 }
 
 void PopupConvert::GoToPanel(int tab) {
@@ -131,8 +131,10 @@ void PopupConvert::ShowPanel(int tab) {
     tab == ConvertTab ? mergeSplit->SetActive(false) : mergeSplit->OnShow(tab == MergeTab);
 }
 
+// A card still to be revealed keeps its hero's old count, lest the list give it away.
 void PopupConvert::OnRefreshItem() {
-    for (int hero = 0; hero < std::ssize(cardHero); ++hero) cardHero[hero]->OnShow(hero);
+    for (int hero = 0; hero < std::ssize(cardHero); ++hero)
+        if (!heroFragmentDialogParams || heroFragmentDialogParams->ID != hero) cardHero[hero]->OnShow(hero);
     card1->OnShow2(idSelected);
 }
 
@@ -161,11 +163,15 @@ void PopupConvert::OnConvertVideo() {
 
 void PopupConvert::OnConvertSuccess(int hero) {
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
+    // The new card is stored in the same save as the fragments it costs; the chest and the reveal only show it.
+    PopupShowCardHeroParams card(MatchState::RandomHeroConvert(hero), FragmentsGiven);
+    card.booked = true;
+    heroFragmentDialogParams.emplace(card);
     DataManager::I().AddFragment(hero, -FragmentsTaken, Location);
+    DataManager::I().AddFragment(card.ID, card.value, Location);
     DataManager::I().UpdateDailyMission(TypeMission::CONVERT_CARD, 1);
-    heroFragmentDialogParams.emplace(MatchState::RandomHeroConvert(hero), FragmentsGiven);
     // A video's answer can come after the player has left.
-    if (!skeleton->IsLive()) return GrantUnrevealedCard();
+    if (!skeleton->IsLive()) return DropUnrevealedCard();
     SetConverting(true);
 }
 
@@ -178,16 +184,13 @@ void PopupConvert::OnComplete(std::string_view clip) {
     if (clip != "open" || !heroFragmentDialogParams) return;
     const PopupShowCardHeroParams card = *std::exchange(heroFragmentDialogParams, std::nullopt);
     BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, card);
+    OnRefreshItem();
     if (!reveal) return SetConverting(false);
     reveal->onClose.AddOnce(this, [this] { SetConverting(false); });
 }
 
-void PopupConvert::GrantUnrevealedCard() {
-    const auto card = std::exchange(heroFragmentDialogParams, std::nullopt);
-    if (!card) return;
-    DataManager::I().AddFragment(card->ID, card->value, Location);
-    DataManager::I().SaveGameData();
-}
+// It is stored already: only its showing is let go.
+void PopupConvert::DropUnrevealedCard() { heroFragmentDialogParams.reset(); }
 
 void PopupConvert::SetConverting(bool converting) {
     isSkipDevice = converting;

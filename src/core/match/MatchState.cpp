@@ -23,6 +23,25 @@ MatchState::~MatchState() {
     if (current_ == this) current_ = nullptr;
 }
 
+namespace {
+
+const StoredInt BoostersBought{"boosters.bought"};
+enum BoosterBit { PowerBit = 1, HpBit = 2, KiBit = 4 };
+
+}  // namespace
+
+void MatchState::StoreBoosters() const {
+    BoostersBought.Set((BoostPower ? PowerBit : 0) | (BoostHp ? HpBit : 0) | (BoostKi ? KiBit : 0));
+    DataManager::I().SaveGameData();
+}
+
+void MatchState::LoadBoosters() {
+    const int bought = BoostersBought.Get();
+    BoostPower = (bought & PowerBit) != 0;
+    BoostHp = (bought & HpBit) != 0;
+    BoostKi = (bought & KiBit) != 0;
+}
+
 MatchState& MatchState::Current() {
     if (current_) return *current_;
     static MatchState standalone;

@@ -20,7 +20,8 @@ public:
     int totalBonus = 0;
     GameMode gameMode = GameMode::ARCADE;
     GameDifficult gameDifficult = GameDifficult::EASY;
-    // Bought for the next fight.
+    // Bought for the next fight. They are stored as they are bought and as the fight spends them, so that a game killed
+    // in between keeps what was paid for.
     bool BoostPower = false, BoostHp = false, BoostKi = false;
     // The battle sets these from the player's fighter, which a tournament opponent is measured against.
     int playerLevel = 0, playerMaxHP = 0;
@@ -31,6 +32,9 @@ public:
     ~MatchState();
     // The one made last, which in the game is the GameManager.
     static MatchState& Current();
+
+    void StoreBoosters() const;
+    void LoadBoosters();
 
     // The hero who fights, and the campaign's difficulty (0 easy, 1 hard). Both are stored.
     static int player();

@@ -43,8 +43,8 @@ public:
     void OnShowLoadingIAP();
     void OnHideLoadingIAP();
 
-    // Pays the value in up to ten icons, which fly from a place in the world and each book their share as they land.
-    // An orderly quit books what is still in the air.
+    // Pays the value at once, and shows it in up to ten icons that fly from a place in the world: the top bar counts
+    // each one's share as it lands.
     void OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone = {}, Callback allDone = {});
     void OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone = {},
                         Callback allDone = {});

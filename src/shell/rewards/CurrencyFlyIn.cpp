@@ -58,16 +58,22 @@ void Launch(FlyIn plan, int value, Node& layer) {
 
 }  // namespace
 
+// The value is stored before anything flies, so that a game killed in mid-flight keeps it; the top bar holds it back
+// until the icons land.
 void DialogManager::OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone,
                                 Callback allDone) {
-    auto book = [location = std::move(location)](int share) { DataManager::I().AddKrell(share, location); };
-    Launch({fxClaimCoin, std::move(book), from, to, std::move(oneDone), std::move(allDone)}, value, *node);
+    coinsToShow += std::max(value, 0);
+    DataManager::I().AddKrell(value, location);
+    const auto show = [](int share) { ReleaseHeld(share, 0); };
+    Launch({fxClaimCoin, show, from, to, std::move(oneDone), std::move(allDone)}, value, *node);
 }
 
 void DialogManager::OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone,
                                    Callback allDone) {
-    auto book = [location = std::move(location)](int share) { DataManager::I().AddDiamond(share, location); };
-    Launch({fxClaimDiamond, std::move(book), from, to, std::move(oneDone), std::move(allDone)}, value, *node);
+    gemsToShow += std::max(value, 0);
+    DataManager::I().AddDiamond(value, location);
+    const auto show = [](int share) { ReleaseHeld(0, share); };
+    Launch({fxClaimDiamond, show, from, to, std::move(oneDone), std::move(allDone)}, value, *node);
 }
 
 void DialogManager::ShowBookedCoin(int value, Vec2 from, Vec2 to) {

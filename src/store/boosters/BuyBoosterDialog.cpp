@@ -1,3 +1,4 @@
+#include "core/match/MatchState.h"
 #include "core/player/DataManager.h"
 #include "engine/base/EnumNames.h"
 #include "engine/data/Fields.h"
@@ -94,6 +95,7 @@ private:
 
     void HandOver() {
         BoosterFlag(boosterType) = true;
+        MatchState::Current().StoreBoosters();
         if (isShow) Close();
     }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/player/DataManager.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/World.h"
@@ -12,7 +14,7 @@ namespace {
 using TypeItem = BuyPackDialogParams::TypeItem;
 using PackData = BuyPackDialogParams::PackData;
 
-constexpr float GrantDelay = 0.5f;
+constexpr float ShowDelay = 0.5f;
 
 void Credit(const PackData& entry, const std::string& location) {
     DataManager& data = DataManager::I();
@@ -29,22 +31,23 @@ void Credit(const PackData& entry, const std::string& location) {
 }
 
 // Coins and gems fly from their cards to the top bar, if there are cards and time to watch them.
-void Grant(const BuyPackDialogParams& pack, const PackContents* cards) {
+void Show(const BuyPackDialogParams& pack, const PackContents* cards) {
     const bool flies = cards && !World::IsQuitting();
+    DialogManager& dialogs = DialogManager::I();
     for (size_t slot = 0; slot < pack.listData.size(); ++slot) {
         const PackData& entry = pack.listData[slot];
-        DialogManager& dialogs = DialogManager::I();
-        if (flies && entry.item == TypeItem::COIN) {
-            dialogs.OnClaimCoin(entry.value, pack.location, cards->IconPosition(slot), dialogs.vtTargetCoin);
-        } else if (flies && entry.item == TypeItem::GEM) {
-            dialogs.OnClaimDiamond(entry.value, pack.location, cards->IconPosition(slot), dialogs.vtTargetDiamond);
-        } else {
-            Credit(entry, pack.location);
+        if (entry.item == TypeItem::COIN) {
+            flies ? dialogs.ShowBookedCoin(entry.value, cards->IconPosition(slot), dialogs.vtTargetCoin)
+                  : DialogManager::ReleaseHeld(entry.value, 0);
+        } else if (entry.item == TypeItem::GEM) {
+            flies ? dialogs.ShowBookedDiamond(entry.value, cards->IconPosition(slot), dialogs.vtTargetDiamond)
+                  : DialogManager::ReleaseHeld(0, entry.value);
         }
     }
 }
 
-// Shows a bought pack, and grants it half a second later or as it closes, whichever comes first.
+// Shows a bought pack, which it stores as it opens, and flies its coins and gems to the top bar half a second later
+// or as it closes, whichever comes first.
 class BuyPackDialog : public OfferDialog {
     void Describe(Fields& f) override {
         OfferDialog::Describe(f);
@@ -57,12 +60,14 @@ class BuyPackDialog : public OfferDialog {
         const auto* pack = dynamic_cast<const BuyPackDialogParams*>(dialogParams);
         if (!pack) return Close();
         contents->Show(*pack);
-        reward_ = OwedReward([pack = *pack, cards = contents] { Grant(pack, cards.Get()); });
+        BuyPackDialogParams shown = *pack;
+        if (!shown.booked) BookPack(shown);
+        reward_ = OwedReward([pack = std::move(shown), cards = contents] { Show(pack, cards.Get()); });
         OfferDialog::Setup(dialogParams);
     }
 
     void WalkIn() override {
-        After(GrantDelay, [this] { OnGetReward(); });
+        After(ShowDelay, [this] { OnGetReward(); });
     }
 
     void WalkOut() override { OnGetReward(); }
@@ -80,9 +85,22 @@ GM_COMPONENT(BuyPackDialog);
 
 }  // namespace
 
+void BookPack(BuyPackDialogParams& pack) {
+    if (std::exchange(pack.booked, true)) return;
+    DialogManager& dialogs = DialogManager::I();
+    for (const PackData& entry : pack.listData) {
+        if (entry.item == TypeItem::COIN) dialogs.coinsToShow += entry.value;
+        if (entry.item == TypeItem::GEM) dialogs.gemsToShow += entry.value;
+        Credit(entry, pack.location);
+    }
+    // Fragments are not saved by their grant.
+    DataManager::I().SaveGameData();
+}
+
 void DeliverPack(const BuyPackDialogParams& pack) {
-    if (World::IsQuitting()) return Grant(pack, nullptr);
-    DialogManager::Show(DialogIndex::PopupBuyPacks, pack);
+    BuyPackDialogParams booked = pack;
+    BookPack(booked);
+    if (World::IsQuitting() || !DialogManager::Show(DialogIndex::PopupBuyPacks, booked)) Show(booked, nullptr);
 }
 
 }  // namespace gm

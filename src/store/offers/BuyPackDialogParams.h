@@ -35,9 +35,14 @@ struct BuyPackDialogParams : DialogParams {
 
     std::vector<PackData> listData;
     std::string location;  // Where it was bought, for analytics.
+    // Stored already, with its payment: the grant dialog only shows it.
+    bool booked = false;
 };
 
-// Hands over a pack that has been paid for: through the grant dialog, or at once while the game quits.
+// Stores a pack that has been paid for, and holds its coins and gems back from the top bar until they are shown.
+void BookPack(BuyPackDialogParams& pack);
+// Hands over a pack that has been paid for: stores it unless it is booked already, and shows it through the grant
+// dialog, or lets the top bar count it at once while the game quits.
 void DeliverPack(const BuyPackDialogParams& pack);
 
 }  // namespace gm

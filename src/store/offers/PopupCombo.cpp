@@ -131,12 +131,15 @@ class PopupCombo : public OfferDialog {
         ShowAt(idFlag + by);
     }
 
-    // The heroes are the player's from this moment and the rest is owed, so nothing depends on the dialogs that follow.
+    // The heroes and the rest are stored at this moment, so nothing depends on the dialogs that follow, which only
+    // show them.
     void HandOver(const PopupPackCombo& panel) {
+        currencies_.Pay();
+        BuyPackDialogParams pack = panel.Pack();
+        BookPack(pack);
         for (const int hero : panel.idItem) ConfigDataManager::Hero(hero).setUnlocked();
         DataManager::I().SaveGameData();
-        currencies_.Pay();
-        currencies_ = OwedReward([pack = panel.Pack()] {
+        currencies_ = OwedReward([pack = std::move(pack)] {
             if (!pack.listData.empty()) DeliverPack(pack);
         });
         if (!isShow) return currencies_.Pay();

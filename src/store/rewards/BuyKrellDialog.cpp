@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/player/DataManager.h"
 #include "core/player/StoredInt.h"
 #include "engine/base/EnumNames.h"
 #include "engine/data/Fields.h"
@@ -110,8 +111,8 @@ private:
         BuyKrellDialogCounter = 0;
     }
 
-    // Coins and gems are booked as their icons reach the top bar, or, when booked already, counted there. The card
-    // then shows the total.
+    // Coins and gems are stored at once and counted by the top bar as their icons reach it; the rest is stored at once.
+    // The card then shows the total.
     void Grant(int amount, int total, bool booked) {
         DialogManager& dialogs = DialogManager::I();
         if (reward_->itemType == COIN) {
@@ -128,6 +129,8 @@ private:
             }
         } else if (!booked) {
             GrantCard({reward_->ID, amount, reward_->itemType}, location);
+            // Fragments are not saved by their grant.
+            DataManager::I().SaveGameData();
         }
         card->Present(*reward_);
         txtValue->SetText(AmountLabel(total));

@@ -1,5 +1,6 @@
 #include "store/rewards/CardItem.h"
 
+#include "core/player/DataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,8 @@ void CardItem::OnRareCard() { AudioManager::I().PlaySound(MenuSoundIndex::UNLOCK
 
 void CardItem::OnShowHeroProfile2() {
     OweCard(card_).Pay();
+    // Fragments are not saved by their grant.
+    DataManager::I().SaveGameData();
     face_->Present(card_);
     txtAddValue->SetText(AmountLabel(2 * card_.value));
 }

@@ -6,6 +6,7 @@
 #include "shell/dialogs/BaseDialog.h"
 #include "shell/dialogs/params/HeroParams.h"
 #include "shell/services/AdsManager.h"
+#include "store/rewards/BookedPrize.h"
 #include "store/rewards/CardItem.h"
 
 namespace gm {
@@ -60,11 +61,10 @@ public:
 private:
     void OnShowCard() {
         AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
-        if (_params->booked) {
-            cardItem->OnShow(CardData(_params->ID, _params->value), OwedReward());
-        } else {
-            cardItem->OnShow(CardItem::ItemType::HERO, _params->ID, _params->value);
-        }
+        // What was paid for is stored before the card turns.
+        const CardData card(_params->ID, _params->value);
+        if (!_params->booked) BookedPrize(card, "PopupShowCardHero").Release();
+        cardItem->OnShow(card, OwedReward());
         cardItem->OnShowComplete = [this] { Start(ItemComplete()); };
     }
 

@@ -1,3 +1,4 @@
+#include "core/player/DataManager.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,9 +13,11 @@ namespace gm {
 namespace {
 
 constexpr float TapHintSeconds = 5, DeclineSeconds = 2;
+constexpr std::string_view Location = "PopupShowReward";
 
-// Hands over a chest card by card, offers one more for a video, and then shows them all.
-// Whatever is still face down when it closes is granted then.
+// Shows a chest card by card, offers one more for a video, and then shows them all. The cards are stored as it
+// opens, in the same breath as whatever paid for them, unless their payer booked them already; the top bar counts
+// their coins and gems as they turn, or when it closes.
 class PopupShowReward : public BaseDialog {
 public:
     void Describe(Fields& f) override {
@@ -43,6 +46,7 @@ public:
         if (!params || params->listData.empty()) return SetActive(false);
         BaseDialog::Setup(dialogParams);
         for (const CardData& card : params->listData) Append(card, params->booked);
+        DataManager::I().SaveGameData();
         isShowVideoAds = false;
         objAllReward->SetActive(false);
         objItemsRemaining->SetActive(true);
@@ -91,7 +95,8 @@ private:
     };
 
     void Append(const CardData& card, bool booked = false) {
-        cards_.push_back({card, booked ? ShowBookedCard(card) : OweCard(card)});
+        if (!booked) BookCard(card, Location);
+        cards_.push_back({card, ShowBookedCard(card)});
     }
 
     void PayAll() {
@@ -133,8 +138,9 @@ private:
 
     void OnVideoEnded(bool watched) {
         if (!watched) return btnNoThanks->SetActive(btnVideoAds->IsActive());
-        if (!isShow) return OweCard(CardData()).Pay();
+        if (!isShow) return BookedPrize(CardData(), Location).Release();
         Append(CardData());
+        DataManager::I().SaveGameData();
         isShowVideoAds = true;
         WithdrawOffer();
         OnNextCard();

@@ -47,6 +47,7 @@ TEST_F(BattleFlow, TheStartTakesLongerForEachRankAndFeedsOnlyTheOpponent) {
 
 TEST_F(BattleFlow, BoostersLastOneFightAndDoubleTheCarriedHP) {
     Match().BoostHp = Match().BoostKi = true;
+    Match().StoreBoosters();
     Match().gameMode = GameMode::SURVIVAL;
     Match().currentHP = 250;
     Load();
@@ -54,6 +55,9 @@ TEST_F(BattleFlow, BoostersLastOneFightAndDoubleTheCarriedHP) {
     EXPECT_EQ(Hero().MaxHP(), plain * 3 / 2);
     EXPECT_EQ(Hero().HP(), 500);
     EXPECT_EQ(Hero().KI(), Hero().MaxKI());
+    // Spent, and so gone from the store too.
+    Match().LoadBoosters();
+    EXPECT_FALSE(Match().BoostHp || Match().BoostKi);
 
     Match().gameMode = GameMode::TOURNAMENT;
     Load();
