@@ -354,7 +354,8 @@ def first_launch(game):
     """The tutorial fight, its win popup and the first menu; true if there was one."""
     game("start")
     game("wait 5")
-    if game.state()["top"] == "MenuView":
+    # A game that goes on opens on its menu, perhaps under the day's gift; a first launch opens on the tutorial fight.
+    if not game.state()["fight"]:
         return False
     game("until fighting 60")
     game("bot on")
