@@ -2,9 +2,9 @@
 """Plays the story campaign as a player would: by taps, with the play-test tool's bot at the battle controls.
 
 It starts on an empty data folder (or goes on with one), plays the tutorial, and then clears easy levels one after
-another. Between fights it does what a sensible player does who never pays: it takes every reward video, opens the
-store's chests with its keys and whenever they are free, unlocks heroes with their fragments, levels up every hero it
-can, ranks up and fights with the strongest. Each fight is one line of JSON in the log: chapter, level, won, fight
+another. Between fights it does what a sensible player does who never pays: it takes every reward video, the day's
+gift, the free lucky card and the free spin, opens the store's chests with its keys and whenever they are free, unlocks
+heroes with their fragments, levels up every hero it can, ranks up and fights with the strongest. Each fight is one line of JSON in the log: chapter, level, won, fight
 seconds, and the fighting hero with its level. Energy that runs out is waited for, as a patient player would.
 
     tools/campaign/campaign.py [--levels 150] [--first 0] [--data DIR] [--seed N] [--log FILE] [--no-upgrades] [--atk-only]
@@ -101,8 +101,9 @@ class Player:
         raise Stuck(f"no fight for level {chapter + 1}-{level + 1}")
 
     def leave(self, state):
-        """Closes whatever dialog is in the way by its back key, as a player would."""
-        self.game("back")
+        """Takes the daily gift if it is in the way, and closes any other dialog by its back key, as a player would."""
+        if not self.take_gift(state):
+            self.game("back")
 
     # The fight and what follows it, up to a screen with a way on.
     def fight(self, chapter, level):
@@ -117,6 +118,8 @@ class Player:
             else:
                 self.game("wait 2")
             state = self.game.state()
+            if self.take_offer(state):
+                continue
             if state["fight"] and state["fight"]["running"]:
                 seconds = state["fight"]["time"]
                 if seconds > FIGHT_LIMIT:
@@ -139,11 +142,10 @@ class Player:
             self.game("wait 1")
             state = self.game.state()
             top, buttons = state["top"], state["buttons"]
+            if self.take_offer(state):
+                continue
             if top == "PopupRevive":
                 self.game("tap OnClose" if "OnClose" in buttons else "back")
-            elif top == "PopupShowCardHero":
-                self.game("wait 2")
-                self.game("tap OnBack")
             elif top == "PopupWin" and "OnX2" in buttons and self.upgrades:
                 self.game("tap OnX2")
                 self.game("wait 3")
@@ -153,11 +155,52 @@ class Player:
                 self.take_cards(buttons)
             elif top in ("PopupWin", "PopupLose") and "OnHome" in buttons:
                 self.game("tap OnHome")
+            elif self.take_gift(state):
+                continue
             elif top == "MenuView" or top == "SelectMapView" or top == "SelectLevelView":
                 return
             elif state["overlay"] or state["dialogs"]:
                 self.game("back")
         raise Stuck(f"no way on after a fight: {state['top']}, {state['buttons']}")
+
+    def take_offer(self, state):
+        """What the end of a fight may offer before its popup, true if it was on screen: the lucky cards of a boss's
+        first clear, whose free card is turned and the rest left, and the free spin of a loss, taken for a video."""
+        top, buttons = state["top"], state["buttons"]
+        if top == "PopupLuckyCard":
+            self.game("tap btnFree" if "btnFree" in buttons else "tap OnClose")
+        elif top == "PopupFreeSpin":
+            self.game("tap OnSpinVideo" if "OnSpinVideo" in buttons and self.upgrades else "tap OnBack")
+            self.game("wait 6")
+        elif top == "PopupShowCardHero":
+            self.game("wait 2")
+            self.game("tap OnBack")
+        elif top != "BuyKrellDialog" or not self.take_gift(state):
+            return False
+        self.game("wait 1")
+        return True
+
+    def take_gift(self, state):
+        """The daily gift calendar, which the menu opens on each new day, and what closing it brings; true if it
+        was on screen. The day's gift lands by itself a moment after the calendar opens: its video is taken, then
+        the calendar is closed, and the sale offer it may open after it."""
+        top, buttons = state["top"], state["buttons"]
+        if top == "PopupDailyGift":
+            if state["prefs"].get("isCollectDailyGift", 0) and "Back" in buttons:
+                self.game("tap Back")
+            self.game("wait 1")
+        elif top == "BuyKrellDialog":
+            if "OnX2Rward" in buttons and self.upgrades:
+                self.game("tap OnX2Rward")
+            else:
+                self.game("tap OnClaim" if "OnClaim" in buttons else "back")
+            self.game("wait 2")
+        elif top == "PopupCombo":
+            self.game("tap OnBack")
+            self.game("wait 1")
+        else:
+            return False
+        return True
 
     def take_cards(self, buttons):
         """Turns a chest's cards, and takes its video for more when it offers one."""
@@ -294,11 +337,12 @@ class Player:
         return self.spend("tap OnRankup")
 
     def back_to(self, screen):
-        for _ in range(6):
+        for _ in range(8):
             state = self.game.state()
             if state["top"] == screen and not state["overlay"]:
                 return
-            self.game("back")
+            if not self.take_gift(state):
+                self.game("back")
             self.game("wait 1")
         raise Stuck(f"{screen} does not come back")
 
@@ -310,7 +354,8 @@ def first_launch(game):
     """The tutorial fight, its win popup and the first menu; true if there was one."""
     game("start")
     game("wait 5")
-    if game.state()["top"] == "MenuView":
+    # A game that goes on opens on its menu, perhaps under the day's gift; a first launch opens on the tutorial fight.
+    if not game.state()["fight"]:
         return False
     game("until fighting 60")
     game("bot on")
@@ -360,8 +405,7 @@ def main():
                 break
         else:
             raise Stuck(f"level {chapter + 1}-{level + 1} was lost {TRIES_PER_LEVEL} times")
-    # The daily gift calendar is still to come, and the menu asks for it on every new day.
-    errors = [error for error in game.state()["errors"] if "ui/Popup/PopupDailyGift" not in error]
+    errors = game.state()["errors"]
     game.quit()
     if errors:
         raise Stuck(f"errors were logged: {errors}")
