@@ -49,6 +49,7 @@ void Bench(Arguments& arguments, Json& answer) {
     std::ranges::sort(frames);
     answer = {{"update_ms", updating / count},
               {"draw_ms", drawing / count},
+              {"frame_ms_median", frames[frames.size() / 2]},
               {"frame_ms_p99", frames[frames.size() * 99 / 100]},
               {"draw_calls", drawCalls / count},
               {"allocations", allocations / count},
