@@ -18,8 +18,9 @@ class WindowTest(InstalledTest):
         # Neither a display nor a sound device, until a test opens a screen.
         self.environment = {"PATH": os.environ["PATH"], "XDG_RUNTIME_DIR": str(self.folder), "ALSOFT_DRIVERS": "none"}
 
-    def spawn(self, *command, **options):
-        process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd="/", text=True, **options))
+    def spawn(self, *command, environment=None, **options):
+        process = self.enterContext(
+            subprocess.Popen(command, env=environment or self.environment, cwd="/", text=True, **options))
         self.addCleanup(process.terminate)
         return process
 
@@ -29,7 +30,9 @@ class WindowTest(InstalledTest):
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
 
     def start_game(self):
-        return self.spawn(self.folder / "bin/galemask", "--data", self.data, stderr=subprocess.PIPE)
+        # From the root folder, with no program to call on: the installed game needs none of the build's tools.
+        bare = dict(self.environment, PATH=str(self.folder / "no-programs"))
+        return self.spawn(self.folder / "bin/galemask", "--data", self.data, environment=bare, stderr=subprocess.PIPE)
 
     def xdotool(self, command):
         subprocess.run(["xdotool", *command.split()], env=self.environment, check=True, timeout=PATIENCE)

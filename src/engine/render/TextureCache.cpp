@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <span>
@@ -81,7 +82,10 @@ const Texture* TextureCache::Get(const Key& key) {
 
 void TextureCache::EndFrame() {
     const long oldestKept = std::exchange(unloadAsked, false) ? frame_ : frame_ - MaxIdleFrames;
-    std::erase_if(entries_, [&](const auto& item) { return item.second.lastDrawn < oldestKept; });
+    // Pages are large and come and go with the screens: what they leave free in the heap goes back to the system,
+    // or the game would keep the most it ever held.
+    if (std::erase_if(entries_, [&](const auto& item) { return item.second.lastDrawn < oldestKept; }) > 0)
+        malloc_trim(0);
     pixelsLoadedThisFrame_ = 0;
     leftOutLastFrame = std::exchange(leftOutNow, false);
     ++frame_;

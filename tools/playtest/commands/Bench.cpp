@@ -50,6 +50,7 @@ void Bench(Arguments& arguments, Json& answer) {
     std::ranges::sort(frames);
     answer = {{"update_ms", updating / count},
               {"draw_ms", drawing / count},
+              {"frame_ms_median", frames[frames.size() / 2]},
               {"frame_ms_p99", frames[frames.size() * 99 / 100]},
               // A screen switch or a scene load is one slow frame among many quick ones.
               {"frame_ms_max", frames.back()},
