@@ -117,7 +117,9 @@ class Player:
             else:
                 self.game("wait 2")
             state = self.game.state()
-            if state["fight"] and state["fight"]["running"]:
+            if state["top"] == "PopupLuckyCard" and "OnClose" in state["buttons"]:
+                self.game("tap OnClose")  # some levels offer a card before the result
+            elif state["fight"] and state["fight"]["running"]:
                 seconds = state["fight"]["time"]
                 if seconds > FIGHT_LIMIT:
                     raise Stuck(f"level {chapter + 1}-{level + 1} has run {seconds:.0f} s")
@@ -155,6 +157,8 @@ class Player:
                 self.game("tap OnHome")
             elif top == "MenuView" or top == "SelectMapView" or top == "SelectLevelView":
                 return
+            elif top == "PopupDailyGift":
+                self.game("tap btnClose")
             elif state["overlay"] or state["dialogs"]:
                 self.game("back")
         raise Stuck(f"no way on after a fight: {state['top']}, {state['buttons']}")

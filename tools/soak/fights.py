@@ -54,7 +54,14 @@ def main():
         say(f"fight {number % HEROES} {number % OPPONENTS} {chapter % 3} {level}")
         say("until fighting 60")
         say("bot on")
-        say("await /fight/running == false")
+        for _ in range(300):
+            say("wait 1")
+            if say("get /top") == "PopupLuckyCard" and "OnClose" in say("get /buttons"):
+                say("tap OnClose")  # the lucky card that some levels offer holds the fight's end until it goes
+            if not say("get /fight/running"):
+                break
+        else:
+            raise SystemExit(f"fight {number} does not end")
         say("bot off")
         say("wait 3")
         if number + 1 in (arguments.warm_up, arguments.fights):
