@@ -56,9 +56,11 @@ class PlaytestTest(InstalledTest):
 
     def test_the_same_seed_gives_the_same_state_and_picture(self):
         def play():
-            picture = self.folder / "shot.png"
-            answers = self.answers(["start", "monkey 40", f"shot {picture}", "state"], "--seed", "7", "--size", "640x360")
+            fight, menu = self.folder / "fight.png", self.folder / "menu.png"
+            answers = self.answers(["start", "monkey 20", "expect /fight/running == true", f"shot {fight}", "state",
+                                    "bot on", "until PopupWin 300", "bot off", "monkey 40",
+                                    "expect /top == MenuView", f"shot {menu}", "state"], "--seed", "7", "--size", "640x360")
             self.assertTrue(all(answer["ok"] for answer in answers), answers)
-            return answers, picture.read_bytes()
+            return answers, fight.read_bytes(), menu.read_bytes()
 
         self.assertEqual(play(), play())

@@ -9,12 +9,14 @@ resident size is read after a warm-up and again at the end; a game that keeps so
 
 import argparse
 import json
+import os
 import pathlib
 import subprocess
 import sys
 import tempfile
 
-BUILD = pathlib.Path(__file__).resolve().parents[2] / "build"
+# The build to play: the tests name theirs, the sanitizers' among them.
+BUILD = pathlib.Path(os.environ.get("GALEMASK_BUILD") or pathlib.Path(__file__).resolve().parents[2] / "build")
 HEROES, OPPONENTS, CHAPTERS, LEVELS = 10, 42, 10, 15
 
 

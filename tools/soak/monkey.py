@@ -15,6 +15,7 @@ import argparse
 import concurrent.futures
 import json
 import math
+import os
 import pathlib
 import re
 import select
@@ -149,13 +150,13 @@ def main():
     options.add_argument("--stretch", type=int, default=300, help="simulated seconds of monkey play between checks")
     options.add_argument("--stretches", type=int, default=12, help="stretches in one trial (one start of the game)")
     options.add_argument("--save", type=pathlib.Path, action="append", default=[],
-                         help="a data folder to start from; repeat for several; none plays a fresh player")
+                         help="a data folder to start from, or fresh; repeat for several (default: fresh)")
     options.add_argument("--seed", type=int, default=1, help="the first seed")
-    options.add_argument("--build", type=pathlib.Path, default=ROOT / "build")
+    options.add_argument("--build", type=pathlib.Path, default=os.environ.get("GALEMASK_BUILD") or ROOT / "build")
     options.add_argument("--jobs", type=int, default=4)
     arguments = options.parse_args()
 
-    saves = arguments.save or [None]
+    saves = [None if str(save) == "fresh" else save.resolve() for save in arguments.save] or [None]
     count = math.ceil(arguments.hours * 3600 / (arguments.stretch * arguments.stretches))
     scratch = pathlib.Path(tempfile.mkdtemp(prefix="monkey-"))
     trials = [(saves[number % len(saves)], arguments.seed + number) for number in range(count)]
@@ -168,7 +169,7 @@ def main():
                 print(json.dumps(result), file=sys.stderr, flush=True)
     faults = [result for result in results if result["fault"]]
     print(json.dumps({"hours": round(sum(result["seconds"] for result in results) / 3600, 2), "trials": len(results),
-                      "seeds": [trials[0][1], trials[-1][1]], "saves": [str(save) for save in saves],
+                      "seeds": [trials[0][1], trials[-1][1]], "saves": [str(save or "fresh") for save in saves],
                       "build": str(arguments.build), "faults": len(faults),
                       "most_steps_home": max(result["steps_home"] for result in results),
                       "real_seconds": round(sum(result["real_seconds"] for result in results), 1)}))
