@@ -30,6 +30,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 WAYS_OUT = ["OnHome", "btnHome", "OnClose", "btnClose", "OnCloseHelp", "OnNoThank", "OnNoThanks", "OnCancel",
             "OnResume", "OnBack", "btnBack", "btnExit", "OnExit"]
 STEPS_HOME = 60
+GLANCE = 30
 PATIENCE = 300  # real seconds that one command may take, sanitizers and all
 BALANCES = re.compile(r"krell|diamond|stone_\d+|commonkey|epickey|hero_\d+")
 
@@ -78,6 +79,13 @@ def negative_balances(state):
             if BALANCES.fullmatch(key) and isinstance(value, (int, float)) and value < 0}
 
 
+def check(state):
+    if state["errors"]:
+        raise Fault(f"errors were logged: {state['errors'][:3]}")
+    if negative := negative_balances(state):
+        raise Fault(f"balances below zero: {negative}")
+
+
 def at_menu(state):
     return state["top"] == "MenuView" and not state["dialogs"] and not state["overlay"] and not state["fight"]
 
@@ -111,7 +119,7 @@ def trial(build, save, seed, stretch, stretches, scratch):
     else:
         data.mkdir(parents=True)
     log_path = data.with_suffix(".log")
-    played, steps = 0.0, 0
+    played, steps, number, seen = 0.0, 0, 0, set()
     started = time.monotonic()
     with log_path.open("w") as log:
         game = Game(build, data, seed, log)
@@ -121,25 +129,24 @@ def trial(build, save, seed, stretch, stretches, scratch):
                 for command in ("until fighting 60", "bot on", "until PopupWin 300", "bot off"):
                     game(command)
             game("wait 3")
-            for number in range(stretches):
-                game(f"monkey {stretch}")
+            for number in range(1, stretches + 1):
+                for offset in range(0, stretch, GLANCE):  # a glance now and then says where the monkey has been
+                    game(f"monkey {min(GLANCE, stretch - offset)}")
+                    seen.add(game("get /top")["value"])
                 played += stretch
-                state = game("state")
-                if state["errors"]:
-                    raise Fault(f"errors were logged: {state['errors'][:3]}")
-                if negative := negative_balances(state):
-                    raise Fault(f"balances below zero: {negative}")
+                check(game("state"))
                 steps = max(steps, home(game))
+            check(game("state"))
             game.quit()
             fault = None
         except Fault as error:
             game.process.kill()
             game.process.wait()
-            fault = f"stretch {number + 1 if 'number' in locals() else 0}: {error}"
+            fault = f"stretch {number}: {error}"
     if fault is None:
         shutil.rmtree(data, ignore_errors=True)
         log_path.unlink()
-    return {"save": str(save) if save else None, "seed": seed, "seconds": played, "steps_home": steps,
+    return {"save": str(save) if save else None, "seed": seed, "seconds": played, "steps_home": steps, "seen": seen,
             "real_seconds": round(time.monotonic() - started, 1), "fault": fault,
             "log": str(log_path) if fault else None}
 
@@ -166,12 +173,13 @@ def main():
                                                     arguments.stretches, scratch), trials):
             results.append(result)
             if result["fault"]:
-                print(json.dumps(result), file=sys.stderr, flush=True)
+                print(json.dumps({**result, "seen": sorted(result["seen"])}), file=sys.stderr, flush=True)
     faults = [result for result in results if result["fault"]]
     print(json.dumps({"hours": round(sum(result["seconds"] for result in results) / 3600, 2), "trials": len(results),
                       "seeds": [trials[0][1], trials[-1][1]], "saves": [str(save or "fresh") for save in saves],
                       "build": str(arguments.build), "faults": len(faults),
                       "most_steps_home": max(result["steps_home"] for result in results),
+                      "screens_seen": len(set().union(*(result["seen"] for result in results))),
                       "real_seconds": round(sum(result["real_seconds"] for result in results), 1)}))
     return 1 if faults else 0
 
