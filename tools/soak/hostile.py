@@ -5,7 +5,7 @@ The keys are those that a game in progress stores (a campaign runner's folder, o
 value the game starts, the monkey plays a while, and the run must end in an orderly quit within its time: no crash
 and no hang. Whatever the game logs about the bad value is its business.
 
-    tools/soak/hostile.py [--data DIR] [--seconds 30] [--keys REGEX] [--jobs N]
+    tools/soak/hostile.py [--data DIR] [--seconds 30] [--keys REGEX] [--shapes] [--jobs N]
 """
 
 import argparse
@@ -46,12 +46,22 @@ def stored_keys(data):
     return sorted(json.loads(done.stdout.splitlines()[0])["value"])
 
 
+def shapes(keys):
+    """A late game stores one key for every level and hero; the first and last of each shape stand for the rest."""
+    alike = {}
+    for key in keys:
+        alike.setdefault(re.sub(r"\d+", "#", key), []).append(key)
+    return sorted({key for group in alike.values() for key in (group[0], group[-1])})
+
+
 def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("--data", type=pathlib.Path, help="a folder to copy for every run; else a tutorial's")
     options.add_argument("--seconds", type=int, default=30)
     options.add_argument("--keys", default=".")
     options.add_argument("--jobs", type=int, default=1, help="runs side by side")
+    options.add_argument("--shapes", action="store_true",
+                         help="of keys that differ only in their numbers, the first and the last")
     arguments = options.parse_args()
 
     scratch = pathlib.Path(tempfile.mkdtemp(prefix="hostile-"))
@@ -62,7 +72,10 @@ def main():
         run(origin, ["start", "until fighting 60", "bot on", "until PopupWin 300", "bot off", "wait 3"])
     play = ["start", f"monkey {arguments.seconds}", "state"]
 
-    trials = [(key, value) for key in stored_keys(origin) if re.search(arguments.keys, key) for value in VALUES]
+    keys = [key for key in stored_keys(origin) if re.search(arguments.keys, key)]
+    if arguments.shapes:
+        keys = shapes(keys)
+    trials = [(key, value) for key in keys for value in VALUES]
     trials += [("--date", date) for date in DATES]
 
     def attempt(number):
@@ -82,6 +95,7 @@ def main():
             if fault:
                 faults.append(fault)
                 print(json.dumps(fault), file=sys.stderr, flush=True)
+    shutil.rmtree(scratch, ignore_errors=True)
     print(json.dumps({"trials": len(trials), "faults": len(faults)}))
     return 1 if faults else 0
 
