@@ -175,6 +175,8 @@ def main():
             if result["fault"]:
                 print(json.dumps({**result, "seen": sorted(result["seen"])}), file=sys.stderr, flush=True)
     faults = [result for result in results if result["fault"]]
+    if not faults:
+        shutil.rmtree(scratch, ignore_errors=True)
     print(json.dumps({"hours": round(sum(result["seconds"] for result in results) / 3600, 2), "trials": len(results),
                       "seeds": [trials[0][1], trials[-1][1]], "saves": [str(save or "fresh") for save in saves],
                       "build": str(arguments.build), "faults": len(faults),
