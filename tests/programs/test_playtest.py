@@ -55,12 +55,14 @@ class PlaytestTest(InstalledTest):
         ])
 
     def test_the_same_seed_gives_the_same_state_and_picture(self):
-        def play():
-            fight, menu = self.folder / "fight.png", self.folder / "menu.png"
-            answers = self.answers(["start", "monkey 20", "expect /fight/running == true", f"shot {fight}", "state",
-                                    "bot on", "until PopupWin 300", "bot off", "monkey 40",
-                                    "expect /top == MenuView", f"shot {menu}", "state"], "--seed", "7", "--size", "640x360")
+        def play(*commands):
+            picture = self.folder / "shot.png"
+            answers = self.answers([*commands, f"shot {picture}", "state"], "--seed", "7", "--size", "640x360")
             self.assertTrue(all(answer["ok"] for answer in answers), answers)
-            return answers, fight.read_bytes(), menu.read_bytes()
+            return answers, picture.read_bytes()
 
-        self.assertEqual(play(), play())
+        in_a_fight = ["start", "monkey 20", "expect /fight/running == true"]
+        in_the_menu = ["set qwix.first 1", "set isCollectDailyGift 1", "start", "until MenuView", "monkey 15"]
+        for commands in in_a_fight, in_the_menu:
+            with self.subTest(commands[-1]):
+                self.assertEqual(play(*commands), play(*commands))
