@@ -55,10 +55,14 @@ class PlaytestTest(InstalledTest):
         ])
 
     def test_the_same_seed_gives_the_same_state_and_picture(self):
-        def play():
+        def play(*commands):
             picture = self.folder / "shot.png"
-            answers = self.answers(["start", "monkey 40", f"shot {picture}", "state"], "--seed", "7", "--size", "640x360")
+            answers = self.answers([*commands, f"shot {picture}", "state"], "--seed", "7", "--size", "640x360")
             self.assertTrue(all(answer["ok"] for answer in answers), answers)
             return answers, picture.read_bytes()
 
-        self.assertEqual(play(), play())
+        in_a_fight = ["start", "monkey 20", "expect /fight/running == true"]
+        in_the_menu = ["set qwix.first 1", "set isCollectDailyGift 1", "start", "until MenuView", "monkey 15"]
+        for commands in in_a_fight, in_the_menu:
+            with self.subTest(commands[-1]):
+                self.assertEqual(play(*commands), play(*commands))

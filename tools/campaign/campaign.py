@@ -159,6 +159,8 @@ class Player:
                 continue
             elif top == "MenuView" or top == "SelectMapView" or top == "SelectLevelView":
                 return
+            elif top.startswith("Popup") and "btnClose" in buttons:
+                self.game("tap btnClose")  # the day's calendar, a free spin: whatever the menu greets a player with
             elif state["overlay"] or state["dialogs"]:
                 self.game("back")
         raise Stuck(f"no way on after a fight: {state['top']}, {state['buttons']}")

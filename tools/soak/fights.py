@@ -9,12 +9,14 @@ resident size is read after a warm-up and again at the end; a game that keeps so
 
 import argparse
 import json
+import os
 import pathlib
 import subprocess
 import sys
 import tempfile
 
-BUILD = pathlib.Path(__file__).resolve().parents[2] / "build"
+# The build to play: the tests name theirs, the sanitizers' among them.
+BUILD = pathlib.Path(os.environ.get("GALEMASK_BUILD") or pathlib.Path(__file__).resolve().parents[2] / "build")
 HEROES, OPPONENTS, CHAPTERS, LEVELS = 10, 42, 10, 15
 
 
@@ -54,7 +56,14 @@ def main():
         say(f"fight {number % HEROES} {number % OPPONENTS} {chapter % 3} {level}")
         say("until fighting 60")
         say("bot on")
-        say("await /fight/running == false")
+        for _ in range(300):
+            say("wait 1")
+            if say("get /top") == "PopupLuckyCard" and "OnClose" in say("get /buttons"):
+                say("tap OnClose")  # the lucky card that some levels offer holds the fight's end until it goes
+            if not say("get /fight/running"):
+                break
+        else:
+            raise SystemExit(f"fight {number} does not end")
         say("bot off")
         say("wait 3")
         if number + 1 in (arguments.warm_up, arguments.fights):

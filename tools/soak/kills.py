@@ -19,7 +19,8 @@ import sys
 import tempfile
 import time
 
-BUILD = pathlib.Path(__file__).resolve().parents[2] / "build"
+# The build to play: the tests name theirs, the sanitizers' among them.
+BUILD = pathlib.Path(os.environ.get("GALEMASK_BUILD") or pathlib.Path(__file__).resolve().parents[2] / "build")
 
 
 class Round:

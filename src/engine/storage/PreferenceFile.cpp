@@ -67,7 +67,11 @@ PreferenceFile::Reading PreferenceFile::Read(Preferences::Values& values) {
 
 bool PreferenceFile::Store(const Preferences::Keys& keys, const Preferences::Values& values) {
     if (!writing_) {
-        if (!Open() || !Run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL")) return Fail();
+        // The log is folded into the file every few pages and cut back, so that a long session asks the disk for
+        // little more room than its values take: a nearly full one would otherwise refuse it far too soon.
+        if (!Open() || !Run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=16; "
+                            "PRAGMA journal_size_limit=65536"))
+            return Fail();
         sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         writing_ = true;
     }

@@ -15,13 +15,13 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-// While one lives, no file can be written to, as on a full disk.
+// While one lives, no file can grow past the room given (none by default), as on a full disk.
 struct FullDisk {
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit nothing{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
+        const rlimit limit{room, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
 
@@ -106,6 +106,18 @@ TEST_F(StoredPreferences, AFullDiskIsReportedOnceAndLosesNothing) {
     EXPECT_TRUE(preferences->Flush());
     preferences.emplace(folder);
     EXPECT_EQ(preferences->All(), (Preferences::Values{{"coins", 9}, {"gems", 40}}));
+}
+
+TEST_F(StoredPreferences, ALongSessionNeedsLittleMoreRoomThanItsValues) {
+    // A few kilobytes of values, stored over and over as a session does, must not pile up in the log.
+    const FullDisk nearlyFull(256 * 1024);
+    Preferences preferences(folder);
+    for (int flush = 0; flush < 150; ++flush) {
+        preferences.SetString("save", std::string(3000, static_cast<char>('a' + flush % 26)));
+        preferences.SetInt("flushes", flush + 1);
+        ASSERT_TRUE(preferences.Flush()) << "flush " << flush;
+    }
+    EXPECT_TRUE(Log::Errors().empty());
 }
 
 TEST_F(StoredPreferences, AFolderThatIsHeldOrCannotBeMadeIsRefused) {
