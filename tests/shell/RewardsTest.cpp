@@ -22,7 +22,7 @@ TEST_F(Rewards, FlyingIconsBookSharesThatAddUpToTheValue) {
         int balance = Data().krell(), finished = 0;
         const auto landed = [&] { shares.push_back(Data().krell() - std::exchange(balance, Data().krell())); };
         DialogManager::I().OnClaimCoin(value, "Test", {0, 0}, {100, 300}, landed,
-                                       [&] { finished += shares == expected; });
+                                       [&, &expected = expected] { finished += shares == expected; });
         Run(0.95);
         EXPECT_TRUE(shares.empty());
         Run(0.55);
@@ -46,7 +46,9 @@ TEST_F(Rewards, QuittingBooksWhatIsStillInTheAir) {
 
 TEST_F(Rewards, WhatIsOwedIsPaidExactlyOnce) {
     int paidEarly = 0, forgotten = 0, owedWhileQuitting = 0;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is under test
     const OwedReward reward([&] { ++paidEarly; }), copy = reward;
+    // NOLINTNEXTLINE(bugprone-unused-raii): one that nobody keeps is owed all the same
     OwedReward([&] {
         ++forgotten;
         OwedReward([&] { ++owedWhileQuitting; });
