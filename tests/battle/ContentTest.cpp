@@ -46,6 +46,7 @@ std::set<std::string> SkillClassesOf(const std::vector<Template>& prefabs) {
 // Every hero, and every power level of every boss.
 std::vector<CharacterInfo> HeroesAndBosses() {
     std::vector<CharacterInfo> fighters;
+    fighters.reserve(ConfigDataManager::HeroCount());
     for (int id = 0; id < ConfigDataManager::HeroCount(); ++id)
         fighters.push_back(CharacterInfo::LoadHero(ConfigDataManager::Hero(id).getLevelData()).value());
     for (const ConfigFighterRecord& row : ConfigDataManager::configFighterNPC->records)
@@ -118,6 +119,7 @@ TEST_F(Content, EveryMenuAndFighterSoundHasAClipOfItsOwn) {
 
 TEST_F(Content, TextsThatTheTablesAndTheChaptersNameExist) {
     std::vector<std::string> keys;
+    keys.reserve(GameConfig::ChapterCount);
     for (int chapter = 0; chapter < GameConfig::ChapterCount; ++chapter)
         keys.push_back(fmt::format("Chapter.Name.{}", chapter));
     for (int id = 0; id < ConfigDataManager::HeroCount(); ++id)

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "campaign/heroes/HeroPurchases.h"
 #include "campaign/heroes/Refusals.h"
 #include "engine/ui/Button.h"
@@ -109,8 +111,8 @@ TEST_F(Roster, TheLevelLineEndsAtTheLastLevelOfEachRank) {
     for (int tries = 0; tries < 100 && !DialogManager::IsAnyShown(); ++tries) levelUp.PointerUp(true);
     ASSERT_EQ(DialogManager::CurrentDialog()->dialogID, DialogIndex::MessageWithOptionDialog);
     for (;;) {
-        const std::string top = std::to_string(hero.getLevel() + 1);
-        EXPECT_EQ(line.GetText(), "Level " + top + "/" + top) << hero.getRank_Upped();
+        const int top = hero.getLevel() + 1;
+        EXPECT_EQ(line.GetText(), fmt::format("Level {}/{}", top, top)) << hero.getRank_Upped();
         while (DialogManager::IsAnyShown()) DialogManager::Hide();
         if (!hero.isShowRankup()) break;
         hero.OnUpRank();

@@ -26,7 +26,7 @@ TEST_F(Rewards, FlyingIconsShowSharesThatAddUpToTheValue) {
         int balance = ShownCoins(), finished = 0;
         const auto landed = [&] { shares.push_back(ShownCoins() - std::exchange(balance, ShownCoins())); };
         DialogManager::I().OnClaimCoin(value, "Test", {0, 0}, {100, 300}, landed,
-                                       [&] { finished += shares == expected; });
+                                       [&, &expected = expected] { finished += shares == expected; });
         Run(0.95);
         EXPECT_TRUE(shares.empty());
         Run(0.55);
@@ -51,7 +51,9 @@ TEST_F(Rewards, WhatIsInTheAirIsStoredAlready) {
 
 TEST_F(Rewards, WhatIsOwedIsPaidExactlyOnce) {
     int paidEarly = 0, forgotten = 0, owedWhileQuitting = 0;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is under test
     const OwedReward reward([&] { ++paidEarly; }), copy = reward;
+    // NOLINTNEXTLINE(bugprone-unused-raii): one that nobody keeps is owed all the same
     OwedReward([&] {
         ++forgotten;
         OwedReward([&] { ++owedWhileQuitting; });

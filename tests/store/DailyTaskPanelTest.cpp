@@ -32,9 +32,11 @@ protected:
     // Table rows, from the top of the board down.
     static std::vector<int> Order() {
         std::vector<std::pair<int, int>> places;
+        places.reserve(10);
         for (int mission = 0; mission < 10; ++mission) places.emplace_back(Row(mission).SiblingIndex(), mission);
         std::ranges::sort(places);
         std::vector<int> order;
+        order.reserve(places.size());
         for (const auto& [place, mission] : places) order.push_back(mission);
         return order;
     }

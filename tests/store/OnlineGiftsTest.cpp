@@ -10,6 +10,7 @@ using OnlineGifts::Day;
 
 std::vector<OnlineGifts::ItemState> Plain(const Day& day) {
     std::vector<OnlineGifts::ItemState> states;
+    states.reserve(OnlineGifts::GiftsPerDay);
     for (int row = 0; row < OnlineGifts::GiftsPerDay; ++row) states.push_back(OnlineGifts::PlainState(day, row));
     return states;
 }

@@ -11,6 +11,7 @@
 #include "shell/curtains/Curtains.h"
 #include "shell/dialogs/BaseDialog.h"
 #include "shell/screens/ViewManager.h"
+#include "shell/widgets/Balances.h"
 
 namespace gm {
 namespace {
@@ -47,8 +48,7 @@ class SettingView : public BaseDialog {
         sound_.Bind(f, "Sound");
         music_.Bind(f, "Music");
         vibration_.Bind(f, "Vibrate");
-        f("txtCoin", txtCoin);
-        f("txtGem", txtGem);
+        balances.Describe(f);
         f("txtVersion", txtVersion);
         f("txtCountryCurrent", txtCountryCurrent);
         f("imgCountryCurrent", imgCountryCurrent);
@@ -80,16 +80,10 @@ class SettingView : public BaseDialog {
     void WalkIn() override {
         OnHideTableLang();
         GlobalGUI::I().loadUIView->EndLoadView();
-        OnChangeMoney();
-        DataManager::I().OnItemChange.Add(this, &SettingView::OnChangeMoney);
+        balances.Follow(*this);
     }
 
-    void WalkOut() override { DataManager::I().OnItemChange.Remove(this); }
-
-    void OnChangeMoney() {
-        txtCoin->SetNumber(DataManager::I().krell());
-        txtGem->SetNumber(DataManager::I().diamond());
-    }
+    void WalkOut() override { balances.StopFollowing(*this); }
 
     void OnSoundChange(bool muted) {
         DataManager::SetSoundOn(!muted);
@@ -154,7 +148,8 @@ class SettingView : public BaseDialog {
     }
 
     Switch sound_, music_, vibration_;
-    Ref<Text> txtCoin, txtGem, txtVersion, txtCountryCurrent;
+    Balances balances;
+    Ref<Text> txtVersion, txtCountryCurrent;
     Ref<Image> imgCountryCurrent;
     // The flags and rows are in the order of Language; the backgrounds are not chosen, then chosen.
     std::vector<Picture> spritesFlag, bgSelectCountry;

@@ -37,8 +37,8 @@ bool CanImprove(int hero) {
 }  // namespace
 
 void FightResultPopup::Describe(Fields& f) {
-    f("txtCoin", txtCoin);
-    f("txtDiamond", txtDiamond);
+    f("txtCoin", balances.coin);
+    f("txtDiamond", balances.gem);
     f.Handler("OnShowCoinPacks", this, &FightResultPopup::OnShowCoinPacks);
     f.Handler("OnShowGemPacks", this, &FightResultPopup::OnShowGemPacks);
 }
@@ -62,13 +62,7 @@ void FightResultPopup::Open(MenuSoundIndex jingle) {
     AudioManager::I().StopMusic();
     AudioManager::I().PlaySound(jingle);
     InGameManager::I().isFighting = false;
-    ShowBalances();
-    DataManager::I().OnItemChange.Add(this, &FightResultPopup::ShowBalances);
-}
-
-void FightResultPopup::ShowBalances() {
-    txtCoin->SetNumber(DataManager::I().krell());
-    txtDiamond->SetNumber(DataManager::I().diamond());
+    balances.Follow(*this);
 }
 
 void FightResultPopup::CountResult() { ResultsSinceOffer.Add(1); }

@@ -2,10 +2,10 @@
 
 #include "shell/screens/Panel.h"
 #include "shell/screens/ViewIndex.h"
+#include "shell/widgets/Balances.h"
 
 namespace gm {
 
-class Text;
 struct BoosterDialogParams;
 enum class MenuSoundIndex;
 
@@ -26,7 +26,6 @@ public:
 protected:
     // Shows the popup with its jingle in place of the music, marks the fight as over and shows the balances.
     void Open(MenuSoundIndex jingle);
-    void ShowBalances();
 
     static void CountResult();
     // Opens a sale pack if enough results have been counted since the last one.
@@ -38,7 +37,7 @@ protected:
     void OpenBoostersForReplay(int level, int chapter);
 
 private:
-    Ref<Text> txtCoin, txtDiamond;
+    Balances balances;
 };
 
 }  // namespace gm

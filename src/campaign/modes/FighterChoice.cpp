@@ -57,7 +57,7 @@ void FighterChoice::InitFighterList() {
     }
 }
 
-void FighterChoice::CheckUnlockData(Choose choose, Refuse refuse) {
+void FighterChoice::CheckUnlockData(const Choose& choose, const Refuse& refuse) {
     for (int hero = 0; hero < std::ssize(fighterList); ++hero) {
         CharacterItem& slot = *fighterList[hero];
         slot.btnSelect->OnTap.Remove(this);
@@ -69,7 +69,8 @@ void FighterChoice::CheckUnlockData(Choose choose, Refuse refuse) {
             slot.btnSelect->OnTap.Add(this, [refuse, &slot] { refuse(slot); });
         }
     }
-    std::ranges::stable_partition(fighterList, [](const Ref<CharacterItem>& slot) { return !slot->IsLockShown(); });
+    std::stable_partition(fighterList.begin(), fighterList.end(),
+                          [](const Ref<CharacterItem>& slot) { return !slot->IsLockShown(); });
     for (int place = 0; place < std::ssize(fighterList); ++place) fighterList[place]->node->SetSiblingIndex(place);
 }
 

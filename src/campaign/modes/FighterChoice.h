@@ -31,7 +31,7 @@ protected:
     // One slot for each hero, made on the first call only.
     void InitFighterList();
     // Rebinds every slot to its hero, then lists the unlocked heroes first, each group in table order.
-    void CheckUnlockData(Choose choose, Refuse refuse);
+    void CheckUnlockData(const Choose& choose, const Refuse& refuse);
     // Marks the slot of that hero, and only that one, and brings it into view.
     void MarkChosen(int hero);
     // The hero chosen last time, while it is still in the roster.

@@ -13,6 +13,7 @@
 #include "shell/dialogs/params/MessageParams.h"
 #include "shell/screens/ViewManager.h"
 #include "shell/services/AdsManager.h"
+#include "shell/widgets/Balances.h"
 
 namespace gm {
 namespace {
@@ -52,8 +53,7 @@ class RewardView : public View {
         f("imgTop", imgTop);
         f("imgTxt", imgTxt);
         f("txtTitle", txtTitle);
-        f("txtCoin", txtCoin);
-        f("txtGem", txtGem);
+        balances.Describe(f);
         f("LBL_REWARD", LBL_REWARD);
         f("LBL_BONUS", LBL_BONUS);
         f("BTN_MAIN_MENU", BTN_MAIN_MENU);
@@ -147,17 +147,11 @@ class RewardView : public View {
     }
 
     void WalkedIn() override {
-        OnItemRefresh();
-        DataManager::I().OnItemChange.Add(this, &RewardView::OnItemRefresh);
+        balances.Follow(*this);
         View::WalkedIn();
     }
 
-    void WalkedOut() override { DataManager::I().OnItemChange.Remove(this); }
-
-    void OnItemRefresh() {
-        txtCoin->SetNumber(DataManager::I().krell());
-        txtGem->SetNumber(DataManager::I().diamond());
-    }
+    void WalkedOut() override { balances.StopFollowing(*this); }
 
     void X2() {
         AdsManager::I().ShowRewardBasedVideo("X2_Win", WhileAlive(this, [this](bool watched) {
@@ -240,7 +234,8 @@ class RewardView : public View {
 
     std::string spriteBgWin, spriteBgLose, spriteTopWin, spriteTopLose, spriteTxtWin, spriteTxtLose;
     Ref<Image> imgBg, imgTop, imgTxt;
-    Ref<Text> txtTitle, txtCoin, txtGem, LBL_REWARD, LBL_BONUS, txtX2;
+    Balances balances;
+    Ref<Text> txtTitle, LBL_REWARD, LBL_BONUS, txtX2;
     Ref<Node> BTN_MAIN_MENU, BTN_REBORN, BTN_REBORN_DIAMOND, BTN_CONTINUE, BTN_REMATCH, BTN_X2;
     int bonusWhenLose = 0;
     int reward = 0, bonus = 0;

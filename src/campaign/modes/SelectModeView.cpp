@@ -16,6 +16,7 @@
 #include "shell/screens/BackKey.h"
 #include "shell/screens/UI2DManager.h"
 #include "shell/screens/ViewManager.h"
+#include "shell/widgets/Balances.h"
 
 namespace gm {
 namespace {
@@ -30,8 +31,7 @@ constexpr int Difficulties = 4;
 class SelectModeView : public View {
     void Describe(Fields& f) override {
         View::Describe(f);
-        f("txtCoin", txtCoin);
-        f("txtGem", txtGem);
+        balances.Describe(f);
         f("LBL_MODE_NAME", LBL_MODE_NAME);
         f("LBL_RULE", LBL_RULE);
         f("LBL_DIFFICULT", LBL_DIFFICULT);
@@ -81,18 +81,12 @@ class SelectModeView : public View {
         AudioManager::I().PlayMusic(MusicIndex::MENU);
         GlobalGUI::I().loadUIView->EndLoadView();
         tutorialView->OnShow();
-        OnRefreshItem();
-        DataManager::I().OnItemChange.Add(this, &SelectModeView::OnRefreshItem);
+        balances.Follow(*this);
     }
 
     void WalkedOut() override {
         AudioManager::I().StopMusic();
-        DataManager::I().OnItemChange.Remove(this);
-    }
-
-    void OnRefreshItem() {
-        txtCoin->SetNumber(DataManager::I().krell());
-        txtGem->SetNumber(DataManager::I().diamond());
+        balances.StopFollowing(*this);
     }
 
     void OnSelectMode(int mode) {
@@ -130,7 +124,8 @@ class SelectModeView : public View {
         if (BackKey::ReachesScreen(tutorialView.Get())) OnBack();
     }
 
-    Ref<Text> txtCoin, txtGem, LBL_MODE_NAME, LBL_RULE, LBL_DIFFICULT;
+    Balances balances;
+    Ref<Text> LBL_MODE_NAME, LBL_RULE, LBL_DIFFICULT;
     std::vector<Ref<Image>> imgActives, BTN_MODES;
     Ref<Node> tfContent, tfButtonBack, tfCoin;
     Ref<LayoutGroup> horizontal;

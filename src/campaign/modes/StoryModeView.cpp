@@ -21,6 +21,7 @@
 #include "shell/screens/BackKey.h"
 #include "shell/screens/Navigation.h"
 #include "shell/screens/ViewManager.h"
+#include "shell/widgets/Balances.h"
 
 namespace gm {
 namespace {
@@ -42,8 +43,7 @@ void GoToHeroShop() {
 class StoryModeView : public FighterChoice, public CampaignSelection {
     void Describe(Fields& f) override {
         FighterChoice::Describe(f);
-        f("txtCoin", txtCoin);
-        f("txtGem", txtGem);
+        balances.Describe(f);
         f("P1Image", P1Image);
         f("P2Image", P2Image);
         f("fxHeroP1", fxHeroP1);
@@ -113,18 +113,12 @@ class StoryModeView : public FighterChoice, public CampaignSelection {
         ShowDifficulty();
         OnChooserP2();
         txtLevel->SetText(Localization::Format("Modes.Level", MapSelected + 1, LevelSelected + 1));
-        OnRefreshItem();
-        DataManager::I().OnItemChange.Add(this, &StoryModeView::OnRefreshItem);
+        balances.Follow(*this);
     }
 
     void WalkedOut() override {
         AudioManager::I().StopMusic();
-        DataManager::I().OnItemChange.Remove(this);
-    }
-
-    void OnRefreshItem() {
-        txtCoin->SetNumber(DataManager::I().krell());
-        txtGem->SetNumber(DataManager::I().diamond());
+        balances.StopFollowing(*this);
     }
 
     void OnChooseFighter(int hero) {
@@ -188,7 +182,8 @@ class StoryModeView : public FighterChoice, public CampaignSelection {
         if (BackKey::ReachesScreen(tutorialView.Get())) OnBack();
     }
 
-    Ref<Text> txtCoin, txtGem, txtNameP1, txtNameP2, txtLevel;
+    Balances balances;
+    Ref<Text> txtNameP1, txtNameP2, txtLevel;
     Ref<Skeleton> P1Image, P2Image;
     Ref<FxHero> fxHeroP1, fxHeroP2;
     Color colorLock;

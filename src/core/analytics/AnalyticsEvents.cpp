@@ -10,17 +10,22 @@ namespace {
 using Text = AnalyticsManager::Text;
 
 std::vector<AnalyticsParameter> Transfer(Text itemsID, Text value, Text action, Text location) {
-    return {{"action", action}, {"itemsID", itemsID}, {"value", value}, {"location", location}};
+    return {{"action", std::move(action)},
+            {"itemsID", std::move(itemsID)},
+            {"value", std::move(value)},
+            {"location", std::move(location)}};
 }
 
 }  // namespace
 
 void AnalyticsManager::earn_virtual_currency(Text itemsID, Text value, Text action, Text location) {
-    LogEvent("earn_virtual_currency", Transfer(itemsID, value, action, location));
+    LogEvent("earn_virtual_currency",
+             Transfer(std::move(itemsID), std::move(value), std::move(action), std::move(location)));
 }
 
 void AnalyticsManager::spend_virtual_currency(Text itemsID, Text value, Text action, Text location) {
-    LogEvent("spend_virtual_currency", Transfer(itemsID, value, action, location));
+    LogEvent("spend_virtual_currency",
+             Transfer(std::move(itemsID), std::move(value), std::move(action), std::move(location)));
 }
 
 void AnalyticsManager::videoAds(Text location) {

@@ -48,7 +48,7 @@ void AnalyticsManager::LogEvent(Text name, std::vector<AnalyticsParameter> param
     if (IsInit) Service().LogEvent({std::move(name), std::move(parameters)});
 }
 
-void AnalyticsManager::OnSetProperty(Text key, Text value) {
+void AnalyticsManager::OnSetProperty(const Text& key, const Text& value) {
     if (IsInit) Service().SetUserProperty(key, value);
 }
 

@@ -41,7 +41,7 @@ public:
     static AnalyticsManager& instance() { return I(); }
 
     void LogEvent(Text name, std::vector<AnalyticsParameter> parameters = {});
-    void OnSetProperty(Text key, Text value);
+    void OnSetProperty(const Text& key, const Text& value);
 
     void earn_virtual_currency(Text itemsID, Text value, Text action, Text location);
     void spend_virtual_currency(Text itemsID, Text value, Text action, Text location);
@@ -68,7 +68,7 @@ public:
     // Sent only while the stored "first_session" is 0.
     void FirstSession(Text action);
 
-    void Props_Skill_user(Text value) { OnSetProperty("skill_user", value); }
+    void Props_Skill_user(const Text& value) { OnSetProperty("skill_user", value); }
     void Props_playDayTotal(int value) { OnSetProperty("playDayTotal", value); }
     void Props_storyLevel(int value) { OnSetProperty("storyLevel", value); }
     void Props_stars(int value) { OnSetProperty("stars", value); }

@@ -61,7 +61,8 @@ int CharacterInfo::getMaxHP_NPC() const {
     if (InTournament()) return Whole(Bracket().ByRound({0.75f, 1.5f, 2.f, 2.5f}, 1.f) * match.playerMaxHP);
     const int n = CampaignSelection::LevelIndex();
     if (n < 2) return TutorialState::isTutorial ? TutorialOpponentHP : LeastOpponentHP;
-    const int hp = std::max(LeastOpponentHP, maxHP + Whole((n / 5 * 0.05f + 0.25f) * (n * maxHP)));
+    const int fives = n / 5;
+    const int hp = std::max(LeastOpponentHP, maxHP + Whole((fives * 0.05f + 0.25f) * (n * maxHP)));
     return match.dif() != 0 ? 2 * hp : hp;
 }
 

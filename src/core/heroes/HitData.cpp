@@ -29,7 +29,8 @@ int HitData::getDamage_NPC() const {
         return static_cast<int>(getDamage(match.playerLevel, match.player()) * factor);
     }
     const int n = CampaignSelection::LevelIndex();
-    const int damage = dame + static_cast<int>((n / 5 * 0.02f + 0.1f) * (n * dame));
+    const int fives = n / 5;
+    const int damage = dame + static_cast<int>((fives * 0.02f + 0.1f) * (n * dame));
     return match.dif() != 0 ? 5 * damage : damage;
 }
 

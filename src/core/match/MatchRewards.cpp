@@ -81,6 +81,7 @@ int MatchState::RandomHeroUnlock() {
 
 int MatchState::RandomHeroConvert(int id) {
     std::vector<float> weights;
+    weights.reserve(ConfigDataManager::HeroCount());
     for (int hero = 0; hero < ConfigDataManager::HeroCount(); ++hero)
         weights.push_back(hero == id ? 0 : (hero > id ? 120 : 100));
     return WeightedPickOrLast(weights);

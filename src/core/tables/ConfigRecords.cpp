@@ -14,7 +14,11 @@ void ConfigBattleMapRecord::Describe(Fields& f) {
 
 std::vector<std::string> ConfigFighterRecord::GetLevelData() const {
     std::vector<std::string> names;
-    for (const auto name : std::views::split(level_data, ',')) names.emplace_back(name.begin(), name.end());
+    if (level_data.empty()) return names;
+    std::string_view rest = level_data;
+    for (size_t comma; (comma = rest.find(',')) != rest.npos; rest.remove_prefix(comma + 1))
+        names.emplace_back(rest.substr(0, comma));
+    names.emplace_back(rest);
     return names;
 }
 

@@ -138,7 +138,7 @@ private:
         const auto digits = Take(4);
         const auto unit = ParseWhole<std::uint16_t>(digits, 16);
         if (!unit || digits.size() < 4) return Abandon();
-        units += *unit;
+        units += static_cast<char16_t>(*unit);
     }
 
     Value ReadNumber() {

@@ -53,7 +53,6 @@ public:
     void Flash(Color flash = {}, float seconds = 0.12f);
     // While on, the figure leaves fading copies of itself behind.
     void SetAfterimages(bool on) { leavesAfterimages_ = on; }
-    bool HasAfterimages() const { return leavesAfterimages_; }
 
     void Draw(Painter& painter, const Affine& toScreen, float opacity) override;
 

@@ -17,7 +17,7 @@ constexpr float FlutterShare = 0.5f;
 constexpr float TipDrag = 0.75f;
 
 constexpr auto ClothIndices = [] {
-    std::array<int, ClothStrips * 6> indices{};
+    std::array<int, std::size_t{ClothStrips} * 6> indices{};
     constexpr int Strip[] = {0, 1, 2, 1, 3, 2};
     for (int i = 0; i < ClothStrips * 6; ++i) indices[i] = i / 6 * 2 + Strip[i % 6];
     return indices;
@@ -86,10 +86,11 @@ void SkeletonFigure::DrawCloth(Painter& painter, const SkeletonRig::Slot& slot, 
     const int along = cloth.hangs ? 1 : 0, across = 1 - along;
     const float length = std::max(-(bounds.min + ink.min * bounds.Size())[along], 1.f);
 
-    std::array<Vertex, (ClothStrips + 1) * 2> vertices;
+    std::array<Vertex, (std::size_t{ClothStrips} + 1) * 2> vertices;
     for (int i = 0; i < std::ssize(vertices); ++i) {
+        const int rung = i / 2;
         Vec2 uv;
-        uv[along] = Lerp(ink.min[along], ink.max[along], static_cast<float>(i / 2) / ClothStrips);
+        uv[along] = Lerp(ink.min[along], ink.max[along], static_cast<float>(rung) / ClothStrips);
         uv[across] = i % 2 ? ink.max[across] : ink.min[across];
         Vec2 point = bounds.min + uv * bounds.Size();
         const float freedom = Clamp01(-point[along] / length);

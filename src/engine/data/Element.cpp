@@ -56,7 +56,8 @@ std::string AsText(const Json& value, char separator) {
 Element Convert(const Json& object, const std::string& tag, const std::string& place) {
     Element element{.tag = tag, .place = place, .fromJson = true};
     for (const auto& [key, value] : object.items()) {
-        const std::string inner = place + '/' + key;
+        std::string inner = place + '/';
+        inner += key;
         if (value.is_object()) {
             element.children.push_back(Convert(value, key, inner));
         } else if (value.is_array() && !value.empty() && value.front().is_object()) {

@@ -67,7 +67,7 @@ void Fill::Sector(const Rect& area, float startDegrees, float sweepDegrees) cons
         const Vec2 uv = 0.5f + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
         vertices[spoke + 1] = {area.min + area.Size() * uv, uv};
     }
-    painter.DrawMesh(picture, toScreen, vertices, std::span(Fan).first(triangles * 3), paint);
+    painter.DrawMesh(picture, toScreen, vertices, std::span(Fan).first(static_cast<size_t>(triangles) * 3), paint);
 }
 
 }  // namespace gm

@@ -45,7 +45,7 @@ GlyphAtlas::Glyph GlyphAtlas::Get(FontName font, char32_t character, int rasterS
 GlyphAtlas::Glyph GlyphAtlas::Add(const Font::Bitmap& bitmap, int rasterSize) {
     const Rect ink = InkOf(bitmap);
     const int left = ink.min.x, top = ink.min.y, width = ink.Size().x, height = ink.Size().y;
-    std::vector<Pixel> pixels(width * height);
+    std::vector<Pixel> pixels(static_cast<size_t>(width) * height);
     for (int y = 1; y < height - 1; ++y) {
         for (int x = 1; x < width - 1; ++x) {
             const std::uint8_t coverage = bitmap.coverage[(top + y) * bitmap.width + left + x];

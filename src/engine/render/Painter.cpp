@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/GlyphAtlas.h"
 
@@ -192,7 +193,7 @@ GlyphAtlas& Painter::Glyphs() {
 
 Painter::Rgba Painter::Premultiplied(Color color, Material material) {
     const float alpha = Clamp01(color.a);
-    const auto byte = [alpha](float channel) { return std::uint8_t(Clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto byte = [alpha](float channel) { return std::uint8_t(std::lround(Clamp01(channel) * alpha * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(Adds(material) ? 0 : 1)};
 }
 

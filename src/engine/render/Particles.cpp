@@ -123,8 +123,10 @@ void Particles::Emit(int count) {
 void Particles::LateUpdate() {
     if (std::exchange(fresh_, false)) {
         lastOrigin_ = EmitterSpace().origin;
-        if (prewarm_)
-            for (float left = std::max(lifetime_.x, lifetime_.y); left > 0; left -= PrewarmStep) Advance(PrewarmStep);
+        if (prewarm_) {
+            const int steps = static_cast<int>(std::ceil(std::max(lifetime_.x, lifetime_.y) / PrewarmStep));
+            for (int step = 0; step < steps; ++step) Advance(PrewarmStep);
+        }
     }
     Advance(std::min(Time::Delta(unscaled_), LongestStep));
 }

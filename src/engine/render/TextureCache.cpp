@@ -14,7 +14,7 @@ namespace gm {
 namespace {
 
 constexpr std::size_t BudgetBytes = 48 << 20;
-constexpr long MaxIdleFrames = 60 * 60;
+constexpr long MaxIdleFrames = 60L * 60;
 // About 20 ms of decoding. A larger page gets a frame to itself.
 constexpr float GradualPixelsPerFrame = 1.2e6f;
 
@@ -38,7 +38,7 @@ void Halve(std::span<Pixel> pixels, int& width, int& height) {
     height /= 2;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const Pixel *upper = &pixels[2 * (y * stride + x)], *lower = upper + stride;
+            const Pixel *upper = &pixels[2 * static_cast<size_t>(y * stride + x)], *lower = upper + stride;
             const auto mean = [&](std::uint8_t Pixel::*channel) {
                 return std::uint8_t(
                     (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
@@ -105,10 +105,10 @@ std::optional<Texture> TextureCache::Load(const Key& key) {
         return std::nullopt;
     }
     int width = image->w, height = image->h;
-    const std::span pixels(static_cast<Pixel*>(image->pixels), width * height);
+    const std::span pixels(static_cast<Pixel*>(image->pixels), static_cast<size_t>(width) * height);
     Premultiply(pixels);
     for (int i = 0; i < key.halvings; ++i) Halve(pixels, width, height);
-    Retone(pixels.first(width * height), key.tone);
+    Retone(pixels.first(static_cast<size_t>(width) * height), key.tone);
     Texture texture(renderer_, width, height);
     texture.Write(0, 0, width, height, pixels.data());
     return texture;

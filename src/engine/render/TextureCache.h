@@ -19,6 +19,7 @@ public:
         Tone tone = Tone::Colored;
         int halvings = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): a defaulted comparison has no literal zero to replace
         auto operator<=>(const Key&) const = default;
     };
 

@@ -32,7 +32,8 @@ Surface Render(TTF_Font* face, char32_t character, int outline) {
 
 void Overlay(Font::Bitmap& bitmap, const SDL_Surface& image, int inset) {
     for (int y = 0; y < std::min(image.h, bitmap.height - inset); ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image.pixels) + y * image.pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image.pixels) + std::ptrdiff_t{y} * image.pitch);
         for (int x = 0; x < std::min(image.w, bitmap.width - inset); ++x) {
             std::uint8_t& coverage = bitmap.coverage[(y + inset) * bitmap.width + x + inset];
             coverage = std::max<std::uint8_t>(coverage, row[x] >> 24);
@@ -89,7 +90,7 @@ Font::Bitmap Font::Rasterize(char32_t character, int pixelsPerEm, int outline) {
     // The image grows to hold what sticks out of the line, such as stacked accents.
     Bitmap bitmap{body->w + 2 * outline, body->h + 2 * outline, std::max(-left, 0) + outline,
                   std::max(top, ascent) + outline};
-    bitmap.coverage.resize(bitmap.width * bitmap.height);
+    bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
     Overlay(bitmap, *body, outline);
     if (const Surface ring = outline ? Render(face, character, outline) : Surface(nullptr, SDL_FreeSurface))
         Overlay(bitmap, *ring, 0);

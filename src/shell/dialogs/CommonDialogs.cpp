@@ -8,6 +8,7 @@ namespace gm {
 namespace {
 
 // The answer is a copy, because closing may show the same dialog again with other callbacks.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CloseWith(BaseDialog* dialog, Callback answer = {}) {
     AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     DialogManager::HideAndRun(dialog, answer);

@@ -59,6 +59,7 @@ class SandboxAdPanel : public SandboxPanel {
     }
 
     Routine Play() {
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the time gone by, which need not add up exactly
         for (float shown = 0; shown < seconds_; shown += Time::UnscaledDelta()) {
             imgTime->fillAmount = shown / seconds_;
             txtSeconds->SetNumber(static_cast<int>(std::ceil(seconds_ - shown)));

@@ -44,7 +44,6 @@ private:
 
     void SettupDailyTaskList();
     void OnLocallize();
-    void ShowRow(int index, int& first, int& claimed);
     Tween& Slide(float x);
     static void Light(Button& button, bool interactable);
 

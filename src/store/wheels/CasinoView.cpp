@@ -59,6 +59,7 @@ void CasinoView::TryGenerateRewards() {
 
 int CasinoView::GetID_Reward() {
     std::vector<float> chances;
+    chances.reserve(sConfigReward.size());
     for (const CasinoRewardConfig& sector : sConfigReward) chances.push_back(static_cast<float>(sector.chance));
     return WeightedPickOrLast(chances);
 }

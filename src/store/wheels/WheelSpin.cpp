@@ -28,6 +28,7 @@ Landing Landing::Draw(int sector) {
 Routine Turn(Ref<Node> wheel, Landing landing) {
     // Only the angle on screen matters, and a wheel that kept its old turns might wind the wrong way.
     const float from = std::fmod(wheel->rotation, 360.f);
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the time gone by, which need not add up exactly
     for (float elapsed = 0; elapsed < TurnSeconds; elapsed += Time::Delta()) {
         wheel->rotation = from + (landing.degrees - from) * Eased(landing.ease, elapsed / TurnSeconds);
         co_await NextFrame{};

@@ -26,8 +26,9 @@ TEST_F(Skills, AMoveWhoseRecordIsMissingStillEndsAndNamesTheRecord) {
                  {&BaseCharacter::ultraMoveState, ULTRA_MOVE, ULTRA_MOVE}};
     Begin(120);
     for (const auto& [move, missing, alsoMissing] : cases) {
-        std::erase_if(Tuning(Hero()).hitDataList,
-                      [&](const HitData& hit) { return hit.index == missing || hit.index == alsoMissing; });
+        std::erase_if(Tuning(Hero()).hitDataList, [missing = missing, alsoMissing = alsoMissing](const HitData& hit) {
+            return hit.index == missing || hit.index == alsoMissing;
+        });
         Foe().SetHP(Foe().MaxHP());
         Hero().SetKI(Hero().MaxKI());
         PlaceApart(120);

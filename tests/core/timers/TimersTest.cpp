@@ -137,7 +137,7 @@ TEST_F(Energy, ComesBackOnlyBelowTheCap) {
     EXPECT_TRUE(Task().IsFull());
     Have(40);
     ASSERT_EQ(Reminders().size(), 1u);
-    EXPECT_EQ(Reminders()[0].time, TrueTime::Now() + 60 * 3 * Minute);
+    EXPECT_EQ(Reminders()[0].time, TrueTime::Now() + 3 * Hour);
     Step(115);
     EXPECT_EQ(Task().GetTimer(), "00:01:05");
     int notices = 0;

@@ -27,7 +27,7 @@ PointerTarget& Choose(const std::string& name, std::optional<int> index) {
     std::vector<PointerTarget*> named = VisibleButtons();
     std::erase_if(named, [&](const auto* button) { return std::ranges::count(NamesOf(*button), name) == 0; });
     if (named.empty()) Fail("there is no button {}", name);
-    std::ranges::stable_partition(named, IsLifted);
+    std::stable_partition(named.begin(), named.end(), IsLifted);
     if (const auto inReach = std::ranges::find_if(named, IsInReach); inReach != named.end()) {
         if (!index) return **inReach;
         const Canvas* canvas = (*inReach)->node->GetInParent<Canvas>();

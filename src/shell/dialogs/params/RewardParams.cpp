@@ -29,6 +29,7 @@ int DrawFragments(const Chest& chest) { return Random::Range(chest.fewestFragmen
 
 std::vector<CardData> Deal(const Chest& chest, int times = 1) {
     std::vector<CardData> cards;
+    cards.reserve(chest.heroCards + chest.stoneCards);
     for (int i = 0; i < chest.heroCards; ++i) cards.emplace_back(times * DrawFragments(chest));
     for (int i = 0; i < chest.stoneCards; ++i)
         cards.emplace_back(chest.drawStoneLevel(), times * chest.stones, CardData::ItemType::STONE);
