@@ -34,6 +34,7 @@ struct Item {
 
 // Kept from frame to frame for its capacity.
 std::vector<Item> items;
+std::vector<Ref<const Node>> foreseen;
 
 template <class T>
 bool HasLive(const Node& node) {
@@ -90,7 +91,29 @@ void DrawItems(Painter& painter, const Rect& screen) {
     }
 }
 
+// Every drawable, live or not, with the node's own opacity and scale as they stand.
+void ForeseeTree(Painter& painter, const Node& node, const Context& context) {
+    for (const auto& component : node.Components())
+        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) drawable->Foresee(painter, context.toScreen);
+    for (const auto& child : node.Children())
+        if (!HasLive<Canvas>(*child)) ForeseeTree(painter, *child, Enter(*child, context));
+}
+
+void ForeseeAll(Painter& painter, const Affine& canvasToScreen, const Rect& screen) {
+    std::erase_if(foreseen, [](const Ref<const Node>& root) { return !root || !root->IsActiveInHierarchy(); });
+    if (foreseen.empty()) return;
+    painter.Foreseeing(true);
+    for (const Ref<const Node>& root : foreseen)
+        ForeseeTree(painter, *root, {canvasToScreen * root->LocalToWorld(), root->LocalRect(), screen});
+    painter.Foreseeing(false);
+    if (painter.ForesawAll()) foreseen.clear();
+}
+
 }  // namespace
+
+void Foresee(const Node& root) {
+    if (std::ranges::find(foreseen, &root) == foreseen.end()) foreseen.emplace_back(&root);
+}
 
 void DrawScene(Painter& painter) {
     const Rect screen = painter.Visible();
@@ -106,6 +129,7 @@ void DrawScene(Painter& painter) {
 
     painter.Clear(Camera::Main() ? Camera::Main()->clearColor : Color{0, 0, 0});
     DrawItems(painter, screen);
+    ForeseeAll(painter, canvasToScreen, screen);
 }
 
 }  // namespace gm

@@ -11,6 +11,8 @@ class Drawable : public Component {
 public:
     // toScreen takes the node's space to pixels; opacity is that of the node and its ancestors together.
     virtual void Draw(Painter& painter, const Affine& toScreen, float opacity) = 0;
+    // Draws as it would once shown, while the painter only foresees: this loads the pictures it will need.
+    virtual void Foresee(Painter&, const Affine&) {}
 };
 
 }  // namespace gm

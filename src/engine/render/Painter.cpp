@@ -107,6 +107,11 @@ void Painter::EndFrame() {
     textures_.EndFrame();
 }
 
+void Painter::Foreseeing(bool on) {
+    Flush();
+    foreseeing_ = on;
+}
+
 void Painter::Clear(Color color) {
     Flush();
     const Rgba bytes = Premultiplied(color.WithAlpha(1), Material::Normal);
@@ -130,7 +135,7 @@ void Painter::Draw(Picture picture, const Affine& toScreen, const Rect& area, co
     const Vec2 density = pixels / glm::max(shown.Size() * TexelsPerShare(baked), 1.f);
     const bool hides = (baked.opaque || !picture) && paint.color.a >= 1 && !Adds(paint.material);
     const bool blend = !hides || pixels.x * pixels.y < MinUnblendedPixels;
-    if (!Select(picture, paint, std::max(density.x, density.y), blend)) return;
+    if (!Select(picture, paint, std::max(density.x, density.y), blend) || foreseeing_) return;
     const Rgba color = Premultiplied(paint.color, paint.material);
     AddQuad(toScreen, inked, PageUv(baked, shown.min), PageUv(baked, shown.max), color, color);
 }
@@ -139,7 +144,7 @@ void Painter::DrawMesh(Picture picture, const Affine& toScreen, std::span<const 
                        std::span<const int> indices, const Paint& paint) {
     const Picture::Record& baked = picture.Baked();
     if (paint.color.a <= 0 || indices.size() < 3) return;
-    if (!Select(picture, paint, MeshPixelsPerTexel(baked, toScreen, vertices, indices), true)) return;
+    if (!Select(picture, paint, MeshPixelsPerTexel(baked, toScreen, vertices, indices), true) || foreseeing_) return;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const InkPolygon polygon(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], baked.ink);
         const int first = std::ssize(vertices_);
@@ -208,6 +213,7 @@ bool Painter::Select(Picture picture, const Paint& paint, float pixelsPerTexel, 
     if (paint.detail > 0) pixelsPerTexel = paint.detail * picture.Size().y / TexelsPerShare(picture.Baked()).y;
     while (key.halvings < TextureCache::MaxHalvings && pixelsPerTexel * (2 << key.halvings) < HalvingThreshold)
         ++key.halvings;
+    if (foreseeing_) return textures_.Foresee(key);
     const Texture* texture = textures_.Get(key);
     if (texture) Select(texture->Handle(), blend);
     return texture != nullptr;

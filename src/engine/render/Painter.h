@@ -45,6 +45,11 @@ public:
     // The part of the screen that can be drawn on now.
     const Rect& Visible() const { return clips_.back(); }
 
+    // While on, draws put nothing on screen and only load their pictures, no more than one page a frame and only in a
+    // frame that loads none otherwise. Answers, when turned off, whether every picture foreseen has been loaded.
+    void Foreseeing(bool on);
+    bool ForesawAll() const { return textures_.ForesawAll(); }
+
     // Since the frame began.
     int DrawCalls() const { return drawCalls_; }
     std::size_t TextureBytes() const { return textures_.Bytes(); }
@@ -77,6 +82,7 @@ private:
     std::vector<int> indices_;
     SDL_Texture* texture_ = nullptr;
     bool blend_ = true;
+    bool foreseeing_ = false;
     float screenHeight_ = 0;
     int drawCalls_ = 0;
 };

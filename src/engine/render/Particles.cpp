@@ -222,6 +222,15 @@ void Particles::Draw(Painter& painter, const Affine& toScreen, float opacity) {
     }
 }
 
+// Each picture once, at the size that sets its detail as the particles draw it.
+void Particles::Foresee(Painter& painter, const Affine& toScreen) {
+    const float usualPixels = Lerp(startSize_.x, startSize_.y, 0.5f) * largestGrowth_ * glm::length(toScreen.y);
+    for (const Picture picture : pictures_) {
+        const Rect unitSquare{-picture.Pivot(), 1.f - picture.Pivot()};
+        painter.Draw(picture, toScreen, unitSquare, {{1, 1, 1, 1}, material_, usualPixels / picture.Size().x});
+    }
+}
+
 Affine Particles::PlacementOf(const Particle& particle, Picture picture) const {
     const float width = particle.size * OverLife(sizeOverLife_, particle.age / particle.lifetime, 1.f);
     const float height = width * aspect_ * (picture ? picture.Size().y / picture.Size().x : 1);

@@ -31,6 +31,7 @@ public:
     int Count() const { return std::ssize(particles_); }
 
     void Draw(Painter& painter, const Affine& toScreen, float opacity) override;
+    void Foresee(Painter& painter, const Affine& toScreen) override;
 
 private:
     // The bounds of a value that each particle draws anew.

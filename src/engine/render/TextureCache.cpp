@@ -14,6 +14,7 @@ namespace gm {
 namespace {
 
 constexpr std::size_t BudgetBytes = 48 << 20;
+constexpr int MappedBytes = 1 << 20;
 constexpr long MaxIdleFrames = 60L * 60;
 // About 20 ms of decoding. A larger page gets a frame to itself.
 constexpr float GradualPixelsPerFrame = 1.2e6f;
@@ -64,6 +65,11 @@ void Pictures::LoadGradually(bool on) { gradual = on; }
 
 bool Pictures::AreWaiting() { return leftOutLastFrame; }
 
+// Pages and their decoded images are many megabytes each. The allocator would start keeping blocks that large in the
+// heap once the first of them is freed, where what comes and goes around them pins them; kept apart in mappings of
+// their own, they go back to the system as soon as they are freed.
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) { mallopt(M_MMAP_THRESHOLD, MappedBytes); }
+
 const Texture* TextureCache::Get(const Key& key) {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
@@ -80,6 +86,14 @@ const Texture* TextureCache::Get(const Key& key) {
     return entry.texture ? &*entry.texture : nullptr;
 }
 
+bool TextureCache::Foresee(const Key& key) {
+    if (pixelsLoadedThisFrame_ > 0 && !entries_.contains(key)) {
+        foresightWaits_ = foresightWaitsNow_ = true;
+        return false;
+    }
+    return Get(key) != nullptr;
+}
+
 void TextureCache::EndFrame() {
     const long oldestKept = std::exchange(unloadAsked, false) ? frame_ : frame_ - MaxIdleFrames;
     // Pages are large and come and go with the screens: what they leave free in the heap goes back to the system,
@@ -88,6 +102,7 @@ void TextureCache::EndFrame() {
         malloc_trim(0);
     pixelsLoadedThisFrame_ = 0;
     leftOutLastFrame = std::exchange(leftOutNow, false);
+    foresightWaits_ = std::exchange(foresightWaitsNow_, false);
     ++frame_;
 }
 

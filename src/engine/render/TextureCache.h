@@ -26,10 +26,14 @@ public:
     // The baker's padding allows no more.
     static constexpr int MaxHalvings = 2;
 
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
 
     // Null when the page cannot be read, or has to wait its turn. Good until the end of the frame.
     const Texture* Get(const Key& key);
+    // Loads the page ahead of its first draw, when this frame has loaded nothing yet. Whether it is loaded.
+    bool Foresee(const Key& key);
+    // Whether this frame's foresight, or the last one's, left nothing out.
+    bool ForesawAll() const { return !foresightWaits_; }
     void EndFrame();
     std::size_t Bytes() const;
 
@@ -46,6 +50,7 @@ private:
     std::map<Key, Entry> entries_;
     long frame_ = 0;
     float pixelsLoadedThisFrame_ = 0;
+    bool foresightWaits_ = false, foresightWaitsNow_ = false;
 };
 
 }  // namespace gm

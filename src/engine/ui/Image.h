@@ -39,6 +39,7 @@ public:
 
     bool BlocksPointer() const override { return blocks; }
     void Draw(Painter& painter, const Affine& toScreen, float opacity) override;
+    void Foresee(Painter& painter, const Affine& toScreen) override { Draw(painter, toScreen, 1); }
 
 private:
     void DescribeFill(Fields& f);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/Fields.h"
+#include "engine/render/DrawScene.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/UIPooling.h"
 
@@ -35,6 +36,7 @@ BaseDialog* DialogManager::Open(std::string_view templateName, DialogIndex dialo
     dialog->Setup(params);
     if (dialog->isShow) {
         Raise(*dialog);
+        Foresee(*dialog->node);
         dialog->WalkIn();
     }
     dialog->opening_ = false;
