@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/DrawScene.h"
 #include "engine/render/Painter.h"
 #include "support/DrawingFixture.h"
 
@@ -81,6 +82,19 @@ TEST_F(Drawing, GradualLoadingTakesOneLargePageAFrameUntilAllAreThere) {
     EXPECT_GT(first, 0u);
     EXPECT_EQ(Draw().TextureBytes(), 2 * first);
     Pictures::LoadGradually(false);
+}
+
+TEST_F(Drawing, AForeseenTreeLoadsItsHiddenPicturesAPageAFrameInFramesThatLoadNoneElse) {
+    Node& scene = Load(R"(<Image picture="test/quarters" /><Node active="false"><Image picture="map/0" /></Node>
+                          <Image picture="map/1" active="false" />)");
+    Foresee(scene);
+    const size_t shown = Draw().TextureBytes();
+    const size_t firstPage = Draw().TextureBytes() - shown;
+    EXPECT_GT(firstPage, 0u);
+    EXPECT_EQ(Draw().TextureBytes(), shown + 2 * firstPage);
+    scene.Child(1).SetActive(true);
+    scene.Child(2).SetActive(true);
+    EXPECT_EQ(Draw().TextureBytes(), shown + 2 * firstPage);
 }
 
 }  // namespace
