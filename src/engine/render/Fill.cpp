@@ -10,6 +10,10 @@ namespace {
 
 // More than this along one side would be finer than the screen's pixels.
 constexpr float MaxTiles = 1024;
+// A round picture's polygon: its sides stay clear of the ellipse by a few texels, for the filtering. The corners
+// that poke out of the area are cut off where the picture ends.
+constexpr int RoundSides = 16;
+constexpr float RoundReach = 1.04f;
 
 Vec2 LowBorders(Picture picture) { return {picture.Slice().left, picture.Slice().bottom}; }
 Vec2 HighBorders(Picture picture) { return {picture.Slice().right, picture.Slice().top}; }
@@ -68,6 +72,20 @@ void Fill::Sector(const Rect& area, float startDegrees, float sweepDegrees) cons
         vertices[spoke + 1] = {area.min + area.Size() * uv, uv};
     }
     painter.DrawMesh(picture, toScreen, vertices, std::span(Fan).first(static_cast<size_t>(triangles) * 3), paint);
+}
+
+void Fill::Round(const Rect& area) const {
+    static constexpr auto Fan = [] {
+        std::array<int, (RoundSides - 2) * 3> fan{};
+        for (int i = 0; i < RoundSides - 2; ++i) fan[i * 3] = 0, fan[i * 3 + 1] = i + 1, fan[i * 3 + 2] = i + 2;
+        return fan;
+    }();
+    std::array<Vertex, RoundSides> vertices;
+    for (int corner = 0; corner < RoundSides; ++corner) {
+        const Vec2 uv = 0.5f + Direction((corner + 0.5f) * 360.f / RoundSides) * (0.5f * RoundReach);
+        vertices[corner] = {area.min + area.Size() * uv, uv};
+    }
+    painter.DrawMesh(picture, toScreen, vertices, Fan, paint);
 }
 
 }  // namespace gm

@@ -23,6 +23,9 @@ struct Fill {
     void Tiled(const Rect& area, Vec2 tileSize, Vec2 offset) const;
     // The wedge swept from an angle, which is a multiple of 45 degrees; a negative sweep is clockwise.
     void Sector(const Rect& area, float startDegrees, float sweepDegrees) const;
+    // For a picture that is clear outside the ellipse its area holds, as a glow is: a polygon a little beyond that
+    // ellipse, which leaves the clear corners unfilled.
+    void Round(const Rect& area) const;
 };
 
 }  // namespace gm

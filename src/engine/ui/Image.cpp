@@ -28,6 +28,7 @@ void Image::Describe(Fields& f) {
     f("tileSize", tileSize_);
     f("offset", offset);
     f("sliceScale", sliceScale_);
+    f("round", round_);
     f("blocks", blocks);
     DescribeFill(f);
     for (const int axis : {0, 1})
@@ -82,6 +83,7 @@ void Image::DrawIn(const Rect& rect, const Fill& fill) const {
     const Rect share = FilledShare(), area = PartOf(rect, share);
     if (picture_ && (tile_ != Tile::None || offset != Vec2(0))) return fill.Tiled(area, TileSize(rect.Size()), offset);
     if (picture_.Slice()) return fill.Sliced(area, sliceScale_ * fill.CornerScale(rect.Size() / sliceScale_));
+    if (round_ && picture_ && fillAmount >= 1 && fit != Fit::Cover) return fill.Round(area);
     Rect shown = Painter::Whole;
     if (fit == Fit::Cover && picture_) {
         const Vec2 ratio = rect.Size() / picture_.Size();

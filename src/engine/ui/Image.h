@@ -53,6 +53,8 @@ private:
     FillMethod fillMethod_ = FillMethod::Horizontal;
     Side fillOrigin_ = Side::Left;
     bool clockwise_ = true;
+    // The picture is clear outside its ellipse, which need not be filled.
+    bool round_ = false;
     Tile tile_ = Tile::None;
     Vec2 tileSize_{0, 0};
     float sliceScale_ = 1;

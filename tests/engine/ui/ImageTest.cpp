@@ -26,6 +26,8 @@ TEST_F(Images, ShowTheRightQuarters) {
         {R"(size="400 16" fit="contain")", Clear, Clear, Clear, Clear},
         {R"(size="80 80" tile="both")", White, Blue, Green, Red},
         {R"(offset="0.5 0")", Green, Red, White, Blue},
+        {R"(round="true")", Red, Green, Blue, White},
+        {R"(round="true" flipX="true")", Green, Red, White, Blue},
     };
     for (const auto& [attributes, topLeft, topRight, bottomLeft, bottomRight] : cases) {
         Load(R"(<Image picture="test/quarters" )" + attributes + " />");
@@ -47,6 +49,16 @@ TEST_F(Images, TrimmedMarginsStillCountInEveryWayOfDrawing) {
                            {{80, 30}, Clear}}))
             << attributes;
     }
+}
+
+TEST_F(Images, ARoundPictureLeavesOnlyItsCornersUnfilled) {
+    Load(R"(<Image picture="test/quarters" size="80 40" round="true" />)");
+    EXPECT_TRUE(Shows({{{-36, 3}, Red},
+                       {{-3, 18}, Red},
+                       {{30, -12}, White},
+                       {{-3, -18}, Blue},
+                       {{-38, 18}, Clear},
+                       {{38, -18}, Clear}}));
 }
 
 TEST_F(Images, CoverCropsInsteadOfSqueezing) {
