@@ -7,6 +7,8 @@ from dataclasses import dataclass
 from PIL import Image
 
 PAGE_SIZE = 2048
+# Small pictures share pages no larger than this, so that a screen showing a few of a sheet loads only some of it.
+SHARED_PAGE_SIZE = 1024
 # The game halves a page up to twice for pictures drawn small; cells stay apart if they keep to this grid.
 GRID = 4
 # Transparent pixels kept around a trimmed sprite, so that its edge is filtered like the rest of it.
@@ -45,11 +47,12 @@ def pack(sizes, limit):
 def write(out, name, sprites):
     """Writes pictures/<name>.json and its pages."""
     cuts = [_Cut(sprite) for sprite in sprites]
-    groups = [[cut for cut in cuts if cut.is_small()]] + [[cut] for cut in cuts if not cut.is_small()]
+    groups = [([cut for cut in cuts if cut.is_small()], SHARED_PAGE_SIZE)]
+    groups += [([cut], PAGE_SIZE) for cut in cuts if not cut.is_small()]
     index = {"pages": [], "pictures": {}}
     (out / "pictures" / name).parent.mkdir(parents=True, exist_ok=True)
-    for group in filter(None, groups):
-        for size, places in pack([cut.cell for cut in group], PAGE_SIZE):
+    for group, limit in groups:
+        for size, places in pack([cut.cell for cut in group], limit):
             number = len(index["pages"])
             page = Image.new("RGBA", size)
             for member, at in places.items():

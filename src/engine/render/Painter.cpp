@@ -12,6 +12,8 @@ namespace gm {
 namespace {
 
 constexpr int UsualVertices = 8192;
+// How many batches back a draw may go to join one of its own kind.
+constexpr size_t MaxLookBack = 48;
 // Turning blending off ends the batch, which pays only for something big.
 constexpr float MinUnblendedPixels = 200 * 200;
 // Just under one, so that a picture drawn at exactly half its baked size keeps the sharper texture.
@@ -87,7 +89,7 @@ float MeshPixelsPerTexel(const Picture::Record& baked, const Affine& toScreen, s
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), clips_(1) {
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), clips_(1), clipAreas_(1) {
     vertices_.reserve(UsualVertices);
     indices_.reserve(UsualVertices * 3 / 2);
 }
@@ -99,6 +101,7 @@ void Painter::BeginFrame(Vec2 screenSize) {
     if (glyphs_ && !glyphs_->Suits(screenHeight_)) glyphs_.reset();
     clips_.assign(1, Rect{{0, 0}, screenSize});
     ApplyClip();
+    SDL_RenderSetClipRect(renderer_, nullptr);
     drawCalls_ = 0;
 }
 
@@ -138,6 +141,7 @@ void Painter::Draw(Picture picture, const Affine& toScreen, const Rect& area, co
     if (!Select(picture, paint, std::max(density.x, density.y), blend) || foreseeing_) return;
     const Rgba color = Premultiplied(paint.color, paint.material);
     AddQuad(toScreen, inked, PageUv(baked, shown.min), PageUv(baked, shown.max), color, color);
+    Commit();
 }
 
 void Painter::DrawMesh(Picture picture, const Affine& toScreen, std::span<const Vertex> vertices,
@@ -154,6 +158,7 @@ void Painter::DrawMesh(Picture picture, const Affine& toScreen, std::span<const 
         for (int last = first + 2; last < std::ssize(vertices_); ++last)
             indices_.insert(indices_.end(), {first, last - 1, last});
     }
+    Commit();
 }
 
 void Painter::Draw(const Texture& texture, const Rect& pixels, const Affine& toScreen, const Rect& area, Color top,
@@ -161,6 +166,7 @@ void Painter::Draw(const Texture& texture, const Rect& pixels, const Affine& toS
     Select(texture.Handle(), true);
     AddQuad(toScreen, area, PointIn(pixels, {0, 1}) / texture.Size(), PointIn(pixels, {1, 0}) / texture.Size(),
             Premultiplied(top, Material::Normal), Premultiplied(bottom, Material::Normal));
+    Commit();
 }
 
 void Painter::Flush() {
@@ -169,15 +175,75 @@ void Painter::Flush() {
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     static_assert(sizeof(ScreenVertex) == sizeof(SDL_Vertex));
-    if (!indices_.empty()) {
-        const SDL_BlendMode mode = blend_ ? Over : SDL_BLENDMODE_NONE;
-        texture_ ? SDL_SetTextureBlendMode(texture_, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
-        SDL_RenderGeometry(renderer_, texture_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                           std::ssize(vertices_), indices_.data(), std::ssize(indices_));
+    int clipped = -1;
+    for (const Batch& batch : std::span(batches_).first(batchCount_)) {
+        if (batch.clip != clipped) SDL_RenderSetClipRect(renderer_, batch.clip ? &clipAreas_[batch.clip] : nullptr);
+        clipped = batch.clip;
+        const SDL_BlendMode mode = batch.blend ? Over : SDL_BLENDMODE_NONE;
+        batch.texture ? SDL_SetTextureBlendMode(batch.texture, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_RenderGeometry(renderer_, batch.texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           std::ssize(batch.vertices), batch.indices.data(), std::ssize(batch.indices));
         ++drawCalls_;
+    }
+    // The renderer is left with the clip in force, which is all that is still needed: a clear obeys it too.
+    if (clipped != -1 && clipped != clip_) SDL_RenderSetClipRect(renderer_, clip_ ? &clipAreas_[clip_] : nullptr);
+    batchCount_ = 0;
+    if (clip_) {
+        clipAreas_[1] = clipAreas_[clip_];
+        clip_ = 1;
+    }
+    clipAreas_.resize(clip_ + 1);
+}
+
+void Painter::Commit() {
+    if (indices_.empty()) {
+        vertices_.clear();
+        return;
+    }
+    Rect bounds{vertices_.front().position, vertices_.front().position};
+    for (const ScreenVertex& vertex : vertices_) {
+        bounds.min = glm::min(bounds.min, vertex.position);
+        bounds.max = glm::max(bounds.max, vertex.position);
+    }
+    if (clip_) {
+        const SDL_Rect& area = clipAreas_[clip_];
+        bounds = bounds.Intersection({{area.x, area.y}, {area.x + area.w, area.y + area.h}});
+    }
+    // Cut away whole, it shows nothing.
+    const bool shows = bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y;
+    Batch* into = nullptr;
+    for (size_t i = batchCount_; shows && i > 0 && batchCount_ - i < MaxLookBack; --i) {
+        Batch& batch = batches_[i - 1];
+        if (batch.texture == texture_ && batch.blend == blend_ && batch.clip == clip_) {
+            into = &batch;
+            break;
+        }
+        if (batch.Covers(bounds)) break;
+    }
+    if (shows && !into) {
+        if (batchCount_ == batches_.size()) batches_.emplace_back();
+        into = &batches_[batchCount_++];
+        into->texture = texture_;
+        into->blend = blend_;
+        into->clip = clip_;
+        into->bounds = bounds;
+        into->draws.clear();
+        into->vertices.clear();
+        into->indices.clear();
+    }
+    if (into) {
+        into->draws.push_back(bounds);
+        into->bounds = {glm::min(into->bounds.min, bounds.min), glm::max(into->bounds.max, bounds.max)};
+        const int first = std::ssize(into->vertices);
+        into->vertices.insert(into->vertices.end(), vertices_.begin(), vertices_.end());
+        for (const int index : indices_) into->indices.push_back(first + index);
     }
     vertices_.clear();
     indices_.clear();
+}
+
+bool Painter::Batch::Covers(const Rect& area) const {
+    return bounds.Overlaps(area) && std::ranges::any_of(draws, [&](const Rect& draw) { return draw.Overlaps(area); });
 }
 
 void Painter::PushClip(const Rect& screenArea) {
@@ -220,8 +286,6 @@ bool Painter::Select(Picture picture, const Paint& paint, float pixelsPerTexel, 
 }
 
 void Painter::Select(SDL_Texture* texture, bool blend) {
-    if (texture == texture_ && blend == blend_) return;
-    Flush();
     texture_ = texture;
     blend_ = blend;
 }
@@ -240,12 +304,18 @@ void Painter::AddVertex(Vec2 onScreen, Vec2 uv, Rgba color) {
 }
 
 void Painter::ApplyClip() {
-    Flush();
+    if (clips_.size() == 1) {
+        clip_ = 0;
+        return;
+    }
     const Vec2 min = glm::round(Visible().min), max = glm::round(Visible().max);
     // An empty rectangle would turn clipping off, so one outside the screen stands in for it.
     SDL_Rect area{int(min.x), int(screenHeight_ - max.y), int(max.x - min.x), int(max.y - min.y)};
     if (SDL_RectEmpty(&area)) area = {-1, -1, 1, 1};
-    SDL_RenderSetClipRect(renderer_, clips_.size() > 1 ? &area : nullptr);
+    const auto same = std::ranges::find_if(clipAreas_.begin() + 1, clipAreas_.end(),
+                                           [&](const SDL_Rect& other) { return SDL_RectEquals(&other, &area); });
+    clip_ = int(same - clipAreas_.begin());
+    if (same == clipAreas_.end()) clipAreas_.push_back(area);
 }
 
 }  // namespace gm

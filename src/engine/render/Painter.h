@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,9 +14,10 @@ namespace gm {
 
 class GlyphAtlas;
 
-// Draws pictures, in the order given, on a screen measured in pixels from its bottom left corner. Draws that follow
-// each other on one atlas page make a single draw call, whether they are additive or not. An empty picture draws as
-// plain colour.
+// Draws pictures, in the order given, on a screen measured in pixels from its bottom left corner. Draws on one atlas
+// page make a single draw call, whether they are additive or not, as long as nothing drawn between them on another
+// page covers any of the same pixels: a list whose rows each show a few sheets costs a call a sheet, not a call a
+// picture. An empty picture draws as plain colour.
 class Painter {
 public:
     static constexpr Rect Whole{{0, 0}, {1, 1}};
@@ -65,6 +68,19 @@ private:
         Rgba color;
         Vec2 uv;
     };
+    // Draws that share a texture, a blend and a clip, to be handed over as one call.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        bool blend = true;
+        int clip = 0;
+        // Where each draw lies, and all of them, in renderer pixels (y down).
+        std::vector<Rect> draws;
+        Rect bounds;
+        std::vector<ScreenVertex> vertices;
+        std::vector<int> indices;
+
+        bool Covers(const Rect& area) const;
+    };
 
     static Rgba Premultiplied(Color color, Material material);
 
@@ -72,12 +88,21 @@ private:
     void Select(SDL_Texture* texture, bool blend);
     void AddQuad(const Affine& toScreen, const Rect& area, Vec2 uvMin, Vec2 uvMax, Rgba top, Rgba bottom);
     void AddVertex(Vec2 onScreen, Vec2 uv, Rgba color);
+    // Files the draw made since the last one into the batch where it can go.
+    void Commit();
     void ApplyClip();
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::vector<Rect> clips_;
+    // The clip rectangles of the batches waiting, by number; the first stands for none.
+    std::vector<SDL_Rect> clipAreas_;
+    int clip_ = 0;
+    // Kept with their storage from frame to frame; the first batchCount_ are waiting.
+    std::vector<Batch> batches_;
+    size_t batchCount_ = 0;
+    // The draw being made, indexed from its own first vertex.
     std::vector<ScreenVertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* texture_ = nullptr;

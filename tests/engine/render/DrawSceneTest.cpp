@@ -58,6 +58,16 @@ TEST_F(Drawing, OneAtlasIsOneDrawCallAndWhatIsOffScreenCostsNone) {
     EXPECT_EQ(Draw().DrawCalls(), 1);
 }
 
+TEST_F(Drawing, DrawsOnOnePageGoTogetherUnlessWhatIsDrawnBetweenCoversThem) {
+    Load(R"(<Repeat count="10"><Image color="#ffff00" size="10" at="${i * 50} -100" />
+              <Image picture="test/quarters" at="${i * 50} 100" /></Repeat>)");
+    EXPECT_EQ(Draw().DrawCalls(), 2);
+    Load(R"(<Image color="#ffff00" size="60" /><Image picture="test/quarters" />
+            <Image color="#ff00ff" size="10" at="-10 10" />)");
+    EXPECT_TRUE(Shows({{{-10, 10}, 0xff00ff}, {{-15, 15}, 0xff0000}, {{25, 25}, 0xffff00}}));
+    EXPECT_EQ(Draw().DrawCalls(), 3);
+}
+
 TEST_F(Drawing, APictureDrawnSmallIsAveragedInsteadOfBreakingUp) {
     Load(R"(<Image picture="test/stripes" size="12" />)");
     EXPECT_TRUE(Shows({{{0, 0}, 0x808080}, {{1, 0}, 0x808080}}));
