@@ -19,9 +19,14 @@ void DrawingFixture::SetUp() {
     std::call_once(added, Pictures::AddFolder, GALEMASK_OWN_ASSETS);
     display_ = Display::Open({.offscreen = true});
     ASSERT_TRUE(display_);
+    // So that a frame shows the same however quickly the pictures are read.
+    Pictures::ReadInBackground(false);
 }
 
-void DrawingFixture::TearDown() { World::Quit(); }
+void DrawingFixture::TearDown() {
+    World::Quit();
+    Pictures::ReadInBackground(true);
+}
 
 Node& DrawingFixture::Load(const std::string& xml) {
     World::Root().DestroyChildren();

@@ -129,13 +129,18 @@ void Painter::Draw(Picture picture, const Affine& toScreen, const Paint& paint) 
 void Painter::Draw(Picture picture, const Affine& toScreen, const Rect& area, const Paint& paint, const Rect& part) {
     const Picture::Record& baked = picture.Baked();
     const Rect shown = part.Intersection(baked.ink);
-    if (paint.color.a <= 0 || shown.min.x >= shown.max.x || shown.min.y >= shown.max.y) return;
+    if (shown.min.x >= shown.max.x || shown.min.y >= shown.max.y) return;
     const Rect inked{shown.min == part.min ? area.min : PointIn(area, ShareIn(part, shown.min)),
                      shown.max == part.max ? area.max : PointIn(area, ShareIn(part, shown.max))};
     if (!toScreen.Bounds(inked).Overlaps(Visible())) return;
 
     const Vec2 pixels = glm::abs(inked.Size()) * Vec2(glm::length(toScreen.x), glm::length(toScreen.y));
     const Vec2 density = pixels / glm::max(shown.Size() * TexelsPerShare(baked), 1.f);
+    // What is about to fade in is read ahead, so that it does not stop a frame as it first shows.
+    if (paint.color.a <= 0) {
+        if (picture) textures_.Expect(KeyOf(picture, paint, std::max(density.x, density.y)));
+        return;
+    }
     const bool hides = (baked.opaque || !picture) && paint.color.a >= 1 && !Adds(paint.material);
     const bool blend = !hides || pixels.x * pixels.y < MinUnblendedPixels;
     if (!Select(picture, paint, std::max(density.x, density.y), blend) || foreseeing_) return;
@@ -273,16 +278,21 @@ bool Painter::Select(Picture picture, const Paint& paint, float pixelsPerTexel, 
         Select(nullptr, blend);
         return true;
     }
+    const TextureCache::Key key = KeyOf(picture, paint, pixelsPerTexel);
+    if (foreseeing_) return textures_.Foresee(key);
+    const Texture* texture = textures_.Get(key);
+    if (texture) Select(texture->Handle(), blend);
+    return texture != nullptr;
+}
+
+TextureCache::Key Painter::KeyOf(Picture picture, const Paint& paint, float pixelsPerTexel) {
     if (paint.pixelsPerUnit > 0)
         pixelsPerTexel = paint.pixelsPerUnit * picture.Size().x / TexelsPerShare(picture.Baked()).x;
     TextureCache::Key key{picture.Baked().page, ToneOf(paint.material)};
     if (paint.detail > 0) pixelsPerTexel = paint.detail * picture.Size().y / TexelsPerShare(picture.Baked()).y;
     while (key.halvings < TextureCache::MaxHalvings && pixelsPerTexel * (2 << key.halvings) < HalvingThreshold)
         ++key.halvings;
-    if (foreseeing_) return textures_.Foresee(key);
-    const Texture* texture = textures_.Get(key);
-    if (texture) Select(texture->Handle(), blend);
-    return texture != nullptr;
+    return key;
 }
 
 void Painter::Select(SDL_Texture* texture, bool blend) {

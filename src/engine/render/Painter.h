@@ -84,6 +84,7 @@ private:
 
     static Rgba Premultiplied(Color color, Material material);
 
+    static TextureCache::Key KeyOf(Picture picture, const Paint& paint, float pixelsPerTexel);
     bool Select(Picture picture, const Paint& paint, float pixelsPerTexel, bool blend);
     void Select(SDL_Texture* texture, bool blend);
     void AddQuad(const Affine& toScreen, const Rect& area, Vec2 uvMin, Vec2 uvMax, Rgba top, Rgba bottom);

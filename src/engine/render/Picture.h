@@ -71,6 +71,10 @@ void UnloadUnused();
 void LoadGradually(bool on);
 // Whether the last frame drawn left out some picture that is still to load.
 bool AreWaiting();
+// On by default: a picture foreseen, or wanted at a new size while another size of it is at hand, is read on another
+// thread and shows once it is there. Off, each is loaded as it is first drawn, so that what a frame shows does not
+// hang on timing.
+void ReadInBackground(bool on);
 
 }  // namespace Pictures
 }  // namespace gm

@@ -4,8 +4,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <limits>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -14,16 +18,16 @@ namespace gm {
 namespace {
 
 constexpr std::size_t BudgetBytes = 48 << 20;
+// Pages read in the background at once. More would only take processors from the drawing.
+constexpr int MaxReading = 2;
 constexpr int MappedBytes = 1 << 20;
-constexpr long MaxIdleFrames = 60L * 60;
+constexpr long MaxIdleFrames = 60L * 60, RecentFrames = 60;
 // About 20 ms of decoding. A larger page gets a frame to itself.
 constexpr float GradualPixelsPerFrame = 1.2e6f;
 
-bool unloadAsked = false, gradual = false;
+bool unloadAsked = false, gradual = false, background = true;
 // Whether a draw of this frame, or of the last one, had to leave a page out.
 bool leftOutNow = false, leftOutLastFrame = false;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Rewrites the bytes of a straight RGBA image as pixels.
 void Premultiply(std::span<Pixel> pixels) {
@@ -65,14 +69,24 @@ void Pictures::LoadGradually(bool on) { gradual = on; }
 
 bool Pictures::AreWaiting() { return leftOutLastFrame; }
 
+void Pictures::ReadInBackground(bool on) { background = on; }
+
 // Pages and their decoded images are many megabytes each. The allocator would start keeping blocks that large in the
 // heap once the first of them is freed, where what comes and goes around them pins them; kept apart in mappings of
 // their own, they go back to the system as soon as they are freed.
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) { mallopt(M_MMAP_THRESHOLD, MappedBytes); }
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    mallopt(M_MMAP_THRESHOLD, MappedBytes);
+    // Once, here, rather than on whichever thread first reads a page.
+    IMG_Init(IMG_INIT_PNG);
+}
 
 const Texture* TextureCache::Get(const Key& key) {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
+        if (const Texture* standIn = background ? StandIn(key) : nullptr) {
+            StartReading(key);
+            return standIn;
+        }
         const float total = pixelsLoadedThisFrame_ + key.page->size.x * key.page->size.y;
         if (gradual && pixelsLoadedThisFrame_ > 0 && total > GradualPixelsPerFrame) {
             leftOutNow = true;
@@ -83,23 +97,58 @@ const Texture* TextureCache::Get(const Key& key) {
     }
     Entry& entry = found->second;
     entry.lastDrawn = frame_;
+    if (!Ready(key, entry)) {
+        if (const Texture* standIn = background ? StandIn(key) : nullptr) return standIn;
+        // Not to be left out: waiting costs no more than loading it now would.
+        entry.reading.wait();
+        Ready(key, entry);
+    }
     return entry.texture ? &*entry.texture : nullptr;
 }
 
 bool TextureCache::Foresee(const Key& key) {
-    if (pixelsLoadedThisFrame_ > 0 && !entries_.contains(key)) {
+    if (!background) {
+        if (pixelsLoadedThisFrame_ > 0 && !entries_.contains(key)) {
+            foresightWaits_ = foresightWaitsNow_ = true;
+            return false;
+        }
+        return Get(key) != nullptr;
+    }
+    auto found = entries_.find(key);
+    if (found == entries_.end() && StartReading(key)) found = entries_.find(key);
+    if (found == entries_.end() || !Ready(key, found->second)) {
         foresightWaits_ = foresightWaitsNow_ = true;
         return false;
     }
-    return Get(key) != nullptr;
+    found->second.lastDrawn = frame_;
+    return found->second.texture.has_value();
+}
+
+void TextureCache::Expect(const Key& key) {
+    if (!background) return;
+    auto found = entries_.find(key);
+    if (found == entries_.end() && StartReading(key)) found = entries_.find(key);
+    if (found == entries_.end()) return;
+    found->second.lastDrawn = frame_;
+    Ready(key, found->second);
 }
 
 void TextureCache::EndFrame() {
+    // Pages read for nobody in the end still become textures, which then go as unused ones do.
+    if (reading_ > 0) {
+        std::vector<Key> read;
+        for (auto& [key, entry] : entries_)
+            if (entry.reading.valid() && entry.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                read.push_back(key);
+        for (const Key& key : read) Ready(key, entries_.at(key));
+    }
     const long oldestKept = std::exchange(unloadAsked, false) ? frame_ : frame_ - MaxIdleFrames;
     // Pages are large and come and go with the screens: what they leave free in the heap goes back to the system,
     // or the game would keep the most it ever held.
-    if (std::erase_if(entries_, [&](const auto& item) { return item.second.lastDrawn < oldestKept; }) > 0)
-        malloc_trim(0);
+    const auto unused = [&](const auto& item) {
+        return !item.second.reading.valid() && item.second.lastDrawn < oldestKept;
+    };
+    if (std::erase_if(entries_, unused) > 0) malloc_trim(0);
     pixelsLoadedThisFrame_ = 0;
     leftOutLastFrame = std::exchange(leftOutNow, false);
     foresightWaits_ = std::exchange(foresightWaitsNow_, false);
@@ -112,30 +161,86 @@ std::size_t TextureCache::Bytes() const {
     return bytes;
 }
 
-std::optional<Texture> TextureCache::Load(const Key& key) {
-    MakeRoom(std::size_t(key.page->size.x * key.page->size.y) * sizeof(Pixel) >> 2 * key.halvings);
-    const Surface image(IMG_Load(Assets::FullPath(key.page->file).c_str()), SDL_FreeSurface);
-    if (!image || image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        Log::Error("{}: {}", key.page->file, image ? "not an RGBA image" : IMG_GetError());
-        return std::nullopt;
-    }
+TextureCache::Image TextureCache::Read(const Key& key) {
+    Surface image(IMG_Load(Assets::FullPath(key.page->file).c_str()), SDL_FreeSurface);
+    if (!image || image->format->format != SDL_PIXELFORMAT_RGBA32)
+        return {.error = image ? "not an RGBA image" : IMG_GetError()};
     int width = image->w, height = image->h;
     const std::span pixels(static_cast<Pixel*>(image->pixels), static_cast<size_t>(width) * height);
     Premultiply(pixels);
     for (int i = 0; i < key.halvings; ++i) Halve(pixels, width, height);
     Retone(pixels.first(static_cast<size_t>(width) * height), key.tone);
-    Texture texture(renderer_, width, height);
-    texture.Write(0, 0, width, height, pixels.data());
+    return {std::move(image), width, height};
+}
+
+std::size_t TextureCache::BytesOf(const Key& key) {
+    return std::size_t(key.page->size.x * key.page->size.y) * sizeof(Pixel) >> 2 * key.halvings;
+}
+
+// Room is made first, so that what leaves is gone before the new pixels come.
+std::optional<Texture> TextureCache::Load(const Key& key) {
+    MakeRoom(BytesOf(key));
+    return Upload(key, Read(key));
+}
+
+std::optional<Texture> TextureCache::Upload(const Key& key, Image image) {
+    if (!image.pixels) {
+        Log::Error("{}: {}", key.page->file, image.error);
+        return std::nullopt;
+    }
+    Texture texture(renderer_, image.width, image.height);
+    texture.Write(0, 0, image.width, image.height, static_cast<const Pixel*>(image.pixels->pixels));
     return texture;
 }
 
-// What the last frame drew stays even over budget: this one would only load it again.
+bool TextureCache::StartReading(const Key& key) {
+    if (reading_ >= MaxReading) return false;
+    ++reading_;
+    entries_.emplace(key, Entry{.reading = std::async(std::launch::async, Read, key), .lastDrawn = frame_});
+    return true;
+}
+
+bool TextureCache::Ready(const Key& key, Entry& entry) {
+    if (!entry.reading.valid()) return true;
+    if (entry.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    // While it is still being read, the entry itself cannot be what makes room.
+    MakeRoom(BytesOf(key));
+    --reading_;
+    entry.texture = Upload(key, entry.reading.get());
+    return true;
+}
+
+const Texture* TextureCache::StandIn(const Key& key) {
+    // The nearest size, and of two as near the sharper.
+    Entry* best = nullptr;
+    int distance = MaxHalvings + 1;
+    for (int halvings = 0; halvings <= MaxHalvings; ++halvings) {
+        const auto found = entries_.find({key.page, key.tone, halvings});
+        if (halvings == key.halvings || found == entries_.end() || !found->second.texture) continue;
+        if (std::abs(halvings - key.halvings) < distance) {
+            best = &found->second;
+            distance = std::abs(halvings - key.halvings);
+        }
+    }
+    if (!best) return nullptr;
+    best->lastDrawn = frame_;
+    return &*best->texture;
+}
+
+// What was drawn a moment ago stays even over budget, as the screen would only load it again, a blinking light say;
+// unless the screen has changed since, when what this frame draws is all that is sure to be needed.
 void TextureCache::MakeRoom(std::size_t bytes) {
+    const long keptFrom = unloadAsked ? frame_ : frame_ - RecentFrames;
+    // A page being read stays until it has been read: letting it go would wait for the reading.
+    const auto lastUse = [](const auto& item) {
+        return item.second.reading.valid() ? std::numeric_limits<long>::max() : item.second.lastDrawn;
+    };
     while (!entries_.empty() && Bytes() + bytes > BudgetBytes) {
-        const auto oldest =
-            std::ranges::min_element(entries_, {}, [](const auto& item) { return item.second.lastDrawn; });
-        if (oldest->second.lastDrawn >= frame_ - 1) return;
+        const auto oldest = std::ranges::min_element(entries_, {}, lastUse);
+        if (lastUse(*oldest) >= keptFrom) return;
         entries_.erase(oldest);
+        // The renderer lets go of a texture's memory only once the draws queued since have gone out.
+        SDL_RenderFlush(renderer_);
     }
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <SDL_surface.h>
+
+#include <future>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
@@ -28,22 +33,42 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer);
 
-    // Null when the page cannot be read, or has to wait its turn. Good until the end of the frame.
+    // Null when the page cannot be read, or has to wait its turn. Good until the end of the frame. While the page
+    // is read at another size in the background, a copy of it at the size already loaded stands in.
     const Texture* Get(const Key& key);
-    // Loads the page ahead of its first draw, when this frame has loaded nothing yet. Whether it is loaded.
+    // Reads the page in the background ahead of its first draw. Whether it is loaded.
     bool Foresee(const Key& key);
+    // Reads the page in the background, if pictures are read there, and keeps it as if drawn.
+    void Expect(const Key& key);
     // Whether this frame's foresight, or the last one's, left nothing out.
     bool ForesawAll() const { return !foresightWaits_; }
     void EndFrame();
     std::size_t Bytes() const;
 
 private:
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    // A page's pixels as the renderer wants them, read on any thread.
+    struct Image {
+        Surface pixels{nullptr, SDL_FreeSurface};
+        int width = 0, height = 0;
+        std::string error;
+    };
     struct Entry {
         std::optional<Texture> texture;
+        // While the page is being read in the background.
+        std::future<Image> reading;
         long lastDrawn = 0;
     };
 
+    static Image Read(const Key& key);
+    static std::size_t BytesOf(const Key& key);
     std::optional<Texture> Load(const Key& key);
+    std::optional<Texture> Upload(const Key& key, Image image);
+    // Starts reading the page in the background, unless enough are being read already.
+    bool StartReading(const Key& key);
+    // Whether the entry has its texture, or has failed; takes the pixels over once they have been read.
+    bool Ready(const Key& key, Entry& entry);
+    const Texture* StandIn(const Key& key);
     void MakeRoom(std::size_t bytes);
 
     SDL_Renderer* renderer_;
@@ -51,6 +76,7 @@ private:
     long frame_ = 0;
     float pixelsLoadedThisFrame_ = 0;
     bool foresightWaits_ = false, foresightWaitsNow_ = false;
+    int reading_ = 0;
 };
 
 }  // namespace gm

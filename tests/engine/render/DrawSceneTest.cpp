@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DrawScene.h"
 #include "engine/render/Painter.h"
@@ -105,6 +108,38 @@ TEST_F(Drawing, AForeseenTreeLoadsItsHiddenPicturesAPageAFrameInFramesThatLoadNo
     scene.Child(1).SetActive(true);
     scene.Child(2).SetActive(true);
     EXPECT_EQ(Draw().TextureBytes(), shown + 2 * firstPage);
+}
+
+// Asks again and again, for at most a few seconds, as frames go by.
+template <class Condition>
+testing::AssertionResult Soon(Condition holds) {
+    for (int frame = 0; frame < 300; ++frame) {
+        if (holds()) return testing::AssertionSuccess();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return testing::AssertionResult(holds());
+}
+
+TEST_F(Drawing, InTheBackgroundForeseenPicturesAreReadWithoutAFrameWaitingForThem) {
+    Pictures::ReadInBackground(true);
+    Node& scene = Load(R"(<Image picture="test/quarters" /><Node active="false"><Image picture="map/0" /></Node>
+                          <Image picture="map/1" active="false" />)");
+    const size_t shown = Draw().TextureBytes();
+    Foresee(scene);
+    EXPECT_TRUE(Soon([&] { return Draw().TextureBytes() > shown * 3 && Draw().ForesawAll(); }));
+    const size_t all = Draw().TextureBytes();
+    scene.Child(1).SetActive(true);
+    scene.Child(2).SetActive(true);
+    EXPECT_EQ(Draw().TextureBytes(), all);
+}
+
+TEST_F(Drawing, APictureWantedAtANewSizeShowsAtTheOldUntilTheNewIsRead) {
+    Pictures::ReadInBackground(true);
+    Node& scene = Load(R"(<Image picture="test/stripes" size="12" />)");
+    EXPECT_TRUE(Shows({{{0, 0}, 0x808080}}));
+    scene.scale = Vec2(64.f / 12);
+    EXPECT_TRUE(Shows({{{0, 0}, 0x808080}, {{6, 0}, 0x808080}}));
+    EXPECT_TRUE(Soon([&] { return Shows({{{-31, 0}, 0xffffff}, {{-29, 0}, 0x000000}}); }));
 }
 
 }  // namespace

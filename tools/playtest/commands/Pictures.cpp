@@ -19,7 +19,10 @@ Surface NewSurface(int width, int height) {
 
 Surface Capture(const SDL_Rect& area) {
     Surface picture = NewSurface(area.w, area.h);
+    // A picture read in the background would show when the reading ends; a picture taken shows it in any case.
+    Pictures::ReadInBackground(false);
     Painter& painter = Game::I().Draw();
+    Pictures::ReadInBackground(true);
     painter.Flush();
     SDL_RenderReadPixels(painter.Renderer(), &area, picture->format->format, picture->pixels, picture->pitch);
     Game::I().Surface().Present();

@@ -9,6 +9,7 @@
 #include "shell/GameManager.h"
 #include "shell/SceneIndex.h"
 #include "shell/curtains/Curtains.h"
+#include "shell/screens/UI2DManager.h"
 
 namespace gm::playtest {
 namespace {
@@ -61,6 +62,8 @@ void ClearTheScreen() {
     // The blank screen does not lift a curtain that was closed on the way to it.
     if (GlobalGUI::I().IsAnyCurtainUp()) GlobalGUI::I().loadUIView->EndLoadView();
     Game::I().RunUntil(IsSettled, PatienceSeconds);
+    // Nor does it change the backdrop: the last screen's could still be in the middle of a scene of its own.
+    UI2DManager::I().ShowUI(UI2DManager::UI2D::MENU);
     GameManager::I().ClearToMenu(ViewIndex::MenuView);
 }
 
