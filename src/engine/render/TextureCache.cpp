@@ -78,6 +78,29 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     mallopt(M_MMAP_THRESHOLD, MappedBytes);
     // Once, here, rather than on whichever thread first reads a page.
     IMG_Init(IMG_INIT_PNG);
+    for (int i = 0; i < MaxReading; ++i) readers_.emplace_back([this] { ReadJobs(); });
+}
+
+TextureCache::~TextureCache() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    readers_.clear();
+}
+
+// What is still queued at the end is dropped; a page being read is finished.
+void TextureCache::ReadJobs() {
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        job.image.set_value(Read(job.key));
+    }
 }
 
 const Texture* TextureCache::Get(const Key& key) {
@@ -196,7 +219,13 @@ std::optional<Texture> TextureCache::Upload(const Key& key, Image image) {
 bool TextureCache::StartReading(const Key& key) {
     if (reading_ >= MaxReading) return false;
     ++reading_;
-    entries_.emplace(key, Entry{.reading = std::async(std::launch::async, Read, key), .lastDrawn = frame_});
+    Job job{key, {}};
+    entries_.emplace(key, Entry{.reading = job.image.get_future(), .lastDrawn = frame_});
+    {
+        const std::scoped_lock lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
     return true;
 }
 
@@ -231,7 +260,7 @@ const Texture* TextureCache::StandIn(const Key& key) {
 // unless the screen has changed since, when what this frame draws is all that is sure to be needed.
 void TextureCache::MakeRoom(std::size_t bytes) {
     const long keptFrom = unloadAsked ? frame_ : frame_ - RecentFrames;
-    // A page being read stays until it has been read: letting it go would wait for the reading.
+    // A page being read stays until it has been read, and then becomes a texture that counts.
     const auto lastUse = [](const auto& item) {
         return item.second.reading.valid() ? std::numeric_limits<long>::max() : item.second.lastDrawn;
     };

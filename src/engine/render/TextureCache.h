@@ -2,11 +2,16 @@
 
 #include <SDL_surface.h>
 
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
@@ -32,6 +37,10 @@ public:
     static constexpr int MaxHalvings = 2;
 
     explicit TextureCache(SDL_Renderer* renderer);
+    // Waits for the pages being read.
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
     // Null when the page cannot be read, or has to wait its turn. Good until the end of the frame. While the page
     // is read at another size in the background, a copy of it at the size already loaded stands in.
@@ -60,7 +69,13 @@ private:
         long lastDrawn = 0;
     };
 
+    struct Job {
+        Key key;
+        std::promise<Image> image;
+    };
+
     static Image Read(const Key& key);
+    void ReadJobs();
     static std::size_t BytesOf(const Key& key);
     std::optional<Texture> Load(const Key& key);
     std::optional<Texture> Upload(const Key& key, Image image);
@@ -77,6 +92,12 @@ private:
     float pixelsLoadedThisFrame_ = 0;
     bool foresightWaits_ = false, foresightWaitsNow_ = false;
     int reading_ = 0;
+    // The readers' queue. The readers come last, so that they stop before the rest goes.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    bool stopping_ = false;
+    std::vector<std::jthread> readers_;
 };
 
 }  // namespace gm
