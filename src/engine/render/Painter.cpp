@@ -216,13 +216,11 @@ void Painter::Commit() {
     }
     // Cut away whole, it shows nothing.
     const bool shows = bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y;
+    // The earliest batch of its kind that it can go back to, so that those drawn after it can follow it there.
     Batch* into = nullptr;
     for (size_t i = batchCount_; shows && i > 0 && batchCount_ - i < MaxLookBack; --i) {
         Batch& batch = batches_[i - 1];
-        if (batch.texture == texture_ && batch.blend == blend_ && batch.clip == clip_) {
-            into = &batch;
-            break;
-        }
+        if (batch.texture == texture_ && batch.blend == blend_ && batch.clip == clip_) into = &batch;
         if (batch.Covers(bounds)) break;
     }
     if (shows && !into) {

@@ -69,6 +69,13 @@ TEST_F(Drawing, DrawsOnOnePageGoTogetherUnlessWhatIsDrawnBetweenCoversThem) {
             <Image color="#ff00ff" size="10" at="-10 10" />)");
     EXPECT_TRUE(Shows({{{-10, 10}, 0xff00ff}, {{-15, 15}, 0xff0000}, {{25, 25}, 0xffff00}}));
     EXPECT_EQ(Draw().DrawCalls(), 3);
+    // Cells of a grid, each a square under a picture under a square: every cell goes back to the first cell's calls.
+    Load(R"(<Repeat count="5"><Node at="${i * 100} 0">
+              <Image color="#ffff00" size="60" /><Image picture="test/quarters" />
+              <Image color="#ff00ff" size="10" at="-10 10" />
+            </Node></Repeat>)");
+    EXPECT_TRUE(Shows({{{390, 10}, 0xff00ff}, {{385, 15}, 0xff0000}, {{425, 25}, 0xffff00}}));
+    EXPECT_EQ(Draw().DrawCalls(), 3);
 }
 
 TEST_F(Drawing, APictureDrawnSmallIsAveragedInsteadOfBreakingUp) {
