@@ -101,7 +101,6 @@ void Painter::BeginFrame(Vec2 screenSize) {
     if (glyphs_ && !glyphs_->Suits(screenHeight_)) glyphs_.reset();
     clips_.assign(1, Rect{{0, 0}, screenSize});
     ApplyClip();
-    SDL_RenderSetClipRect(renderer_, nullptr);
     drawCalls_ = 0;
 }
 
@@ -190,9 +189,8 @@ void Painter::Flush() {
                            std::ssize(batch.vertices), batch.indices.data(), std::ssize(batch.indices));
         ++drawCalls_;
     }
-    // The renderer is left with the clip in force, which is all that is still needed: a clear obeys it too.
-    if (clipped != -1 && clipped != clip_) SDL_RenderSetClipRect(renderer_, clip_ ? &clipAreas_[clip_] : nullptr);
     batchCount_ = 0;
+    // Only the clip in force is still needed.
     if (clip_) {
         clipAreas_[1] = clipAreas_[clip_];
         clip_ = 1;

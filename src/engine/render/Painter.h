@@ -48,8 +48,9 @@ public:
     // The part of the screen that can be drawn on now.
     const Rect& Visible() const { return clips_.back(); }
 
-    // While on, draws put nothing on screen and only load their pictures, no more than one page a frame and only in a
-    // frame that loads none otherwise. Answers, when turned off, whether every picture foreseen has been loaded.
+    // While on, draws put nothing on screen and only start to load their pictures: in the background, or with that
+    // off, a page in a frame that loads none otherwise. Answers, when turned off, whether every picture foreseen has
+    // been loaded.
     void Foreseeing(bool on);
     bool ForesawAll() const { return textures_.ForesawAll(); }
 

@@ -78,24 +78,17 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     mallopt(M_MMAP_THRESHOLD, MappedBytes);
     // Once, here, rather than on whichever thread first reads a page.
     IMG_Init(IMG_INIT_PNG);
-    for (int i = 0; i < MaxReading; ++i) readers_.emplace_back([this] { ReadJobs(); });
+    for (int i = 0; i < MaxReading; ++i) readers_.emplace_back([this](std::stop_token stop) { ReadJobs(stop); });
 }
 
-TextureCache::~TextureCache() {
-    {
-        const std::scoped_lock lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    readers_.clear();
-}
+// The readers are asked to stop and joined as they go, before anything that they use.
+TextureCache::~TextureCache() { readers_.clear(); }
 
 // What is still queued at the end is dropped; a page being read is finished.
-void TextureCache::ReadJobs() {
+void TextureCache::ReadJobs(std::stop_token stop) {
     for (;;) {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (stopping_) return;
+        if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
@@ -139,11 +132,11 @@ bool TextureCache::Foresee(const Key& key) {
     }
     auto found = entries_.find(key);
     if (found == entries_.end() && StartReading(key)) found = entries_.find(key);
+    if (found != entries_.end()) found->second.lastDrawn = frame_;
     if (found == entries_.end() || !Ready(key, found->second)) {
         foresightWaits_ = foresightWaitsNow_ = true;
         return false;
     }
-    found->second.lastDrawn = frame_;
     return found->second.texture.has_value();
 }
 

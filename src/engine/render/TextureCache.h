@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,7 +76,7 @@ private:
     };
 
     static Image Read(const Key& key);
-    void ReadJobs();
+    void ReadJobs(std::stop_token stop);
     static std::size_t BytesOf(const Key& key);
     std::optional<Texture> Load(const Key& key);
     std::optional<Texture> Upload(const Key& key, Image image);
@@ -92,11 +93,10 @@ private:
     float pixelsLoadedThisFrame_ = 0;
     bool foresightWaits_ = false, foresightWaitsNow_ = false;
     int reading_ = 0;
-    // The readers' queue. The readers come last, so that they stop before the rest goes.
+    // The readers' queue.
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable_any wake_;
     std::deque<Job> jobs_;
-    bool stopping_ = false;
     std::vector<std::jthread> readers_;
 };
 

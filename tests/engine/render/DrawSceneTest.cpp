@@ -133,6 +133,8 @@ TEST_F(Drawing, InTheBackgroundForeseenPicturesAreReadWithoutAFrameWaitingForThe
                           <Image picture="map/1" active="false" />)");
     const size_t shown = Draw().TextureBytes();
     Foresee(scene);
+    // The frame that starts the reading does not wait for it.
+    EXPECT_EQ(Draw().TextureBytes(), shown);
     EXPECT_TRUE(Soon([&] { return Draw().TextureBytes() > shown * 3 && Draw().ForesawAll(); }));
     const size_t all = Draw().TextureBytes();
     scene.Child(1).SetActive(true);
