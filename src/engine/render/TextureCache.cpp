@@ -17,7 +17,6 @@
 namespace gm {
 namespace {
 
-constexpr std::size_t BudgetBytes = 48 << 20;
 // Pages read in the background at once. More would only take processors from the drawing.
 constexpr int MaxReading = 2;
 constexpr int MappedBytes = 1 << 20;
@@ -74,7 +73,8 @@ void Pictures::ReadInBackground(bool on) { background = on; }
 // Pages and their decoded images are many megabytes each. The allocator would start keeping blocks that large in the
 // heap once the first of them is freed, where what comes and goes around them pins them; kept apart in mappings of
 // their own, they go back to the system as soon as they are freed.
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
+    : renderer_(renderer), budgetBytes_(budgetBytes) {
     mallopt(M_MMAP_THRESHOLD, MappedBytes);
     // Once, here, rather than on whichever thread first reads a page.
     IMG_Init(IMG_INIT_PNG);
@@ -257,7 +257,7 @@ void TextureCache::MakeRoom(std::size_t bytes) {
     const auto lastUse = [](const auto& item) {
         return item.second.reading.valid() ? std::numeric_limits<long>::max() : item.second.lastDrawn;
     };
-    while (!entries_.empty() && Bytes() + bytes > BudgetBytes) {
+    while (!entries_.empty() && Bytes() + bytes > budgetBytes_) {
         const auto oldest = std::ranges::min_element(entries_, {}, lastUse);
         if (lastUse(*oldest) >= keptFrom) return;
         entries_.erase(oldest);

@@ -37,7 +37,10 @@ public:
     // The baker's padding allows no more.
     static constexpr int MaxHalvings = 2;
 
-    explicit TextureCache(SDL_Renderer* renderer);
+    static constexpr std::size_t UsualBudgetBytes = 48 << 20;
+
+    // Frees the pages drawn longest ago while it holds more than the budget.
+    explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = UsualBudgetBytes);
     // Waits for the pages being read.
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -88,6 +91,7 @@ private:
     void MakeRoom(std::size_t bytes);
 
     SDL_Renderer* renderer_;
+    std::size_t budgetBytes_;
     std::map<Key, Entry> entries_;
     long frame_ = 0;
     float pixelsLoadedThisFrame_ = 0;

@@ -1,0 +1,51 @@
+#include "engine/render/TextureCache.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/render/Painter.h"
+#include "support/DrawingFixture.h"
+
+namespace gm {
+namespace {
+
+using Caching = DrawingFixture;
+
+TextureCache::Key KeyOf(std::string_view picture) { return {Picture::Find(picture).Baked().page}; }
+
+TEST_F(Caching, APageReadOverBudgetAsTheScreenChangesIsKeptAndTheRestMakesRoom) {
+    Pictures::ReadInBackground(true);
+    TextureCache cache(Draw().Renderer(), 1);
+    const TextureCache::Key old = KeyOf("test/quarters"), read = KeyOf("map/0");
+    ASSERT_TRUE(cache.Get(old));
+    cache.EndFrame();
+    EXPECT_FALSE(cache.Foresee(read));
+    cache.EndFrame();
+    // Frame after frame the screen changes, until the page has been read.
+    bool loaded = false;
+    for (int frame = 0; frame < 500 && !loaded; ++frame) {
+        Pictures::UnloadUnused();
+        loaded = cache.Foresee(read);
+        cache.EndFrame();
+        if (!loaded) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(cache.Bytes(), std::size_t(read.page->size.x * read.page->size.y) * sizeof(Pixel));
+}
+
+TEST_F(Caching, APageReadForNobodyBecomesATextureAndGoesAsUnusedOnesDo) {
+    Pictures::ReadInBackground(true);
+    TextureCache cache(Draw().Renderer(), 1);
+    ASSERT_TRUE(cache.Get(KeyOf("test/quarters")));
+    cache.EndFrame();
+    EXPECT_FALSE(cache.Foresee(KeyOf("map/0")));
+    cache.EndFrame();
+    // The screen changes once the page has been read, with nothing drawn.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Pictures::UnloadUnused();
+    cache.EndFrame();
+    EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+}  // namespace
+}  // namespace gm
