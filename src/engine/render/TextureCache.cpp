@@ -76,8 +76,11 @@ void Pictures::ReadInBackground(bool on) { background = on; }
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
     : renderer_(renderer), budgetBytes_(budgetBytes) {
     mallopt(M_MMAP_THRESHOLD, MappedBytes);
-    // Once, here, rather than on whichever thread first reads a page.
+    // Once, here, rather than on whichever reader first needs them: the image library, and the pixel format that the
+    // renderer's library makes for a page once and shares from then on.
     IMG_Init(IMG_INIT_PNG);
+    static const SDL_PixelFormat* const pageFormat = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+    (void)pageFormat;
     for (int i = 0; i < MaxReading; ++i) readers_.emplace_back([this](std::stop_token stop) { ReadJobs(stop); });
 }
 
