@@ -81,14 +81,14 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
     IMG_Init(IMG_INIT_PNG);
     static const SDL_PixelFormat* const pageFormat = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
     (void)pageFormat;
-    for (int i = 0; i < MaxReading; ++i) readers_.emplace_back([this](std::stop_token stop) { ReadJobs(stop); });
+    for (int i = 0; i < MaxReading; ++i) readers_.emplace_back([this](const std::stop_token& stop) { ReadJobs(stop); });
 }
 
 // The readers are asked to stop and joined as they go, before anything that they use.
 TextureCache::~TextureCache() { readers_.clear(); }
 
 // What is still queued at the end is dropped; a page being read is finished.
-void TextureCache::ReadJobs(std::stop_token stop) {
+void TextureCache::ReadJobs(const std::stop_token& stop) {
     for (;;) {
         std::unique_lock lock(mutex_);
         if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
@@ -133,23 +133,23 @@ bool TextureCache::Foresee(const Key& key) {
         }
         return Get(key) != nullptr;
     }
-    auto found = entries_.find(key);
-    if (found == entries_.end() && StartReading(key)) found = entries_.find(key);
-    if (found != entries_.end()) found->second.lastDrawn = frame_;
-    if (found == entries_.end() || !Ready(key, found->second)) {
-        foresightWaits_ = foresightWaitsNow_ = true;
-        return false;
-    }
-    return found->second.texture.has_value();
+    const Entry* entry = ReadAhead(key);
+    // A page that cannot be read is not waited for.
+    if (!entry || entry->reading.valid()) foresightWaits_ = foresightWaitsNow_ = true;
+    return entry && entry->texture;
 }
 
 void TextureCache::Expect(const Key& key) {
-    if (!background) return;
+    if (background) ReadAhead(key);
+}
+
+TextureCache::Entry* TextureCache::ReadAhead(const Key& key) {
     auto found = entries_.find(key);
     if (found == entries_.end() && StartReading(key)) found = entries_.find(key);
-    if (found == entries_.end()) return;
+    if (found == entries_.end()) return nullptr;
     found->second.lastDrawn = frame_;
     Ready(key, found->second);
+    return &found->second;
 }
 
 void TextureCache::EndFrame() {

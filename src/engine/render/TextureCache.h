@@ -79,7 +79,7 @@ private:
     };
 
     static Image Read(const Key& key);
-    void ReadJobs(std::stop_token stop);
+    void ReadJobs(const std::stop_token& stop);
     static std::size_t BytesOf(const Key& key);
     std::optional<Texture> Load(const Key& key);
     std::optional<Texture> Upload(const Key& key, Image image);
@@ -87,6 +87,9 @@ private:
     bool StartReading(const Key& key);
     // Whether the entry has its texture, or has failed; takes the pixels over once they have been read.
     bool Ready(const Key& key, Entry& entry);
+    // The page's entry, kept as if drawn, its reading started or taken over if it is done; null while the readers
+    // are busy.
+    Entry* ReadAhead(const Key& key);
     const Texture* StandIn(const Key& key);
     void MakeRoom(std::size_t bytes);
 
