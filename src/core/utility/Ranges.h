@@ -1,7 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <ranges>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace gm {
@@ -23,8 +24,35 @@ struct IntRange {
     int Lerp(float t) const;
     std::string ToString() const;
 
-    auto begin() const { return std::views::iota(Min()).begin(); }
-    auto end() const { return begin() + count(); }
+    // Counts from Min() to Max(), so that a range can stand in a range-for or fill a container.
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = int;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const int*;
+        using reference = int;
+
+        Iterator() = default;
+        explicit Iterator(int value) : _value(value) {}
+        int operator*() const { return _value; }
+        Iterator& operator++() {
+            ++_value;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++_value;
+            return before;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        int _value = 0;
+    };
+
+    Iterator begin() const { return Iterator(Min()); }
+    Iterator end() const { return Iterator(Max() + 1); }
 };
 
 struct FloatRange {

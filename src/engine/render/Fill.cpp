@@ -76,8 +76,12 @@ void Fill::Sector(const Rect& area, float startDegrees, float sweepDegrees) cons
 
 void Fill::Round(const Rect& area) const {
     static constexpr auto Fan = [] {
-        std::array<int, (RoundSides - 2) * 3> fan{};
-        for (int i = 0; i < RoundSides - 2; ++i) fan[i * 3] = 0, fan[i * 3 + 1] = i + 1, fan[i * 3 + 2] = i + 2;
+        constexpr size_t Triangles = RoundSides - 2;
+        std::array<int, Triangles * 3> fan{};
+        for (size_t i = 0; i < Triangles; ++i) {
+            const int first = static_cast<int>(i) + 1;
+            fan[i * 3] = 0, fan[i * 3 + 1] = first, fan[i * 3 + 2] = first + 1;
+        }
         return fan;
     }();
     std::array<Vertex, RoundSides> vertices;

@@ -45,8 +45,9 @@ public:
 
     // Pays the value at once, and shows it in up to ten icons that fly from a place in the world: the top bar counts
     // each one's share as it lands.
-    void OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone = {}, Callback allDone = {});
-    void OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone = {},
+    void OnClaimCoin(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone = {},
+                     Callback allDone = {});
+    void OnClaimDiamond(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone = {},
                         Callback allDone = {});
     // The same flight for coins or gems that are booked already and held back from the top bar: each icon lets the
     // top bar count its share as it lands, and books nothing.

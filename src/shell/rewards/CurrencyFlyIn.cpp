@@ -60,7 +60,7 @@ void Launch(FlyIn plan, int value, Node& layer) {
 
 // The value is stored before anything flies, so that a game killed in mid-flight keeps it; the top bar holds it back
 // until the icons land.
-void DialogManager::OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone,
+void DialogManager::OnClaimCoin(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone,
                                 Callback allDone) {
     coinsToShow += std::max(value, 0);
     DataManager::I().AddKrell(value, location);
@@ -68,7 +68,7 @@ void DialogManager::OnClaimCoin(int value, std::string location, Vec2 from, Vec2
     Launch({fxClaimCoin, show, from, to, std::move(oneDone), std::move(allDone)}, value, *node);
 }
 
-void DialogManager::OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Callback oneDone,
+void DialogManager::OnClaimDiamond(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone,
                                    Callback allDone) {
     gemsToShow += std::max(value, 0);
     DataManager::I().AddDiamond(value, location);

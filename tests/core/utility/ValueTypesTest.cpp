@@ -56,6 +56,8 @@ TEST(IntRange, ParsesEnumeratesAndRoundsHalvesToEven) {
     const auto range = IntRange::Parse("x(7,3)y");
     EXPECT_EQ(range.ToString(), "(7,3)");
     EXPECT_THAT(std::vector<int>(range.begin(), range.end()), ElementsAre(3, 4, 5, 6, 7));
+    const IntRange only(-4);
+    EXPECT_THAT(std::vector<int>(only.begin(), only.end()), ElementsAre(-4));
     EXPECT_EQ(range.Lerp(0.125f), 6);
     EXPECT_EQ(range.Lerp(9), 3);
     for (auto text : {"(-1,2)", "(1, 2)", "(1,99999999999)"}) EXPECT_THROW(IntRange::Parse(text), std::logic_error);

@@ -110,7 +110,7 @@ TEST_F(StoredPreferences, AFullDiskIsReportedOnceAndLosesNothing) {
 
 TEST_F(StoredPreferences, ALongSessionNeedsLittleMoreRoomThanItsValues) {
     // A few kilobytes of values, stored over and over as a session does, must not pile up in the log.
-    const FullDisk nearlyFull(256 * 1024);
+    const FullDisk nearlyFull(rlim_t{256} * 1024);
     Preferences preferences(folder);
     for (int flush = 0; flush < 150; ++flush) {
         preferences.SetString("save", std::string(3000, static_cast<char>('a' + flush % 26)));
