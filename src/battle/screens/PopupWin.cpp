@@ -73,6 +73,7 @@ public:
         heroUI->OnShow(MatchState::player());
         starBar->ShowStarReward();
         rewards_.Open(win_, isTutorial_);
+        if (!isTutorial_) StoreWin();
         anim->Play("Reward");
     }
 
@@ -94,8 +95,6 @@ public:
     void OnReplay() {
         if (isTutorial_) return OnNext();
         Click();
-        // The booster dialog must already see the level as completed, to promise what a replay really pays.
-        Claim();
         OpenBoostersForReplay(win_.level, win_.chapter);
     }
 
@@ -113,7 +112,6 @@ public:
 private:
     // The back key closes dialogs and moves the overlay on, but does not leave the popup.
     void Update() override { BackKey::ReachesScreen(tutorialGamePlay.Get()); }
-    void Disabled() override { Claim(); }
 
     void FitTablet() {
         tfTablet->scale = Vec2(TabletPanelScale);
@@ -128,13 +126,13 @@ private:
         AnalyticsManager::instance().hero_profile(MatchState::player(), overallLevel);
         AnalyticsManager::instance().winrate(overallLevel, "win");
         win_.Advance();
-        isUnclaimed_ = true;
     }
 
     void JudgeStars() {
         const InGameManager& battle = InGameManager::I();
         const float seconds = isTutorial_ ? 0 : battle.fightTime;
         win_.isStars = CampaignWin::JudgeStars(seconds, battle.Player()->HP(), battle.Player()->MaxHP());
+        for (int star = 0; star < std::ssize(newStars_); ++star) newStars_[star] = win_.IsNewStar(star);
         for (size_t i = 0; i < imgStarsWin.size(); ++i) {
             if (win_.isStars.at(i)) continue;
             imgStarsWin[i]->material = Material::Grey;
@@ -176,7 +174,7 @@ private:
 
     Routine IEUpStarReward() {
         for (int star = 0; star < std::ssize(imgStarsWin); ++star) {
-            if (win_.IsNewStar(star)) {
+            if (newStars_.at(star)) {
                 Routine flight = starBar->FlyStar(imgStarsWin[star]->node->WorldPosition());
                 co_await flight;
             }
@@ -206,8 +204,9 @@ private:
                (win_.level == 4 || win_.level == 9);
     }
 
-    void Claim() {
-        if (!std::exchange(isUnclaimed_, false)) return;
+    // The win is stored with the rewards it has just paid, so that a game killed on the popup neither loses the
+    // stars nor pays the first win again. The stars that fly to the bar were judged before.
+    void StoreWin() const {
         win_.Store();
         Platform::I().Prefs().Flush();
     }
@@ -222,8 +221,9 @@ private:
     Ref<Node> objIconVideo, objUpgradeHeroNote, tfTablet, tfButton, tfHand;
     Ref<TutorialView1> tutorialGamePlay;
     CampaignWin win_;
+    CampaignWin::Stars newStars_{};
     WinRewards rewards_;
-    bool isTutorial_ = false, isUnclaimed_ = false, isOfferAnswered_ = false;
+    bool isTutorial_ = false, isOfferAnswered_ = false;
 };
 
 GM_COMPONENT(PopupWin);

@@ -1,4 +1,5 @@
 #include "battle/screens/InGameGUI.h"
+#include "core/player/CampaignProgress.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
@@ -75,6 +76,19 @@ TEST_F(EndOfFight, OnlyTheFirstClearOfABossEarnsLuckyCardsAndThePopupWaitsForThe
     CampaignSelection::LevelSelected = 4;
     Data().SetCompletedLevel(4, 0, 0);
     EXPECT_FALSE(EndsInOffer(true));
+}
+
+TEST_F(EndOfFight, AWinIsStoredWithTheCoinsItPaysSoThatAKillOnItsPopupPaysItOnce) {
+    CampaignSelection::LevelSelected = 2;
+    EndsInOffer(true);
+    ASSERT_TRUE(RunUntil([] { return OpenPopup() == "PopupWin"; }));
+    const int coins = Data().saveData.krell;
+    ASSERT_GT(coins, 0);
+
+    RestartAfterKill();
+    EXPECT_EQ(Data().saveData.krell, coins);
+    EXPECT_TRUE(CampaignProgress::GetCompletedLevel(2, 0, 0)) << "the next win of the level is a repeat";
+    EXPECT_EQ(CampaignProgress::GetStarLevel(2, 0, 0, 0), 1);
 }
 
 TEST_F(EndOfFight, AFreeSpinTakesTwoLuckyDrawsAndASpinLeftToday) {
