@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/PointerRouter.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/screens/BackKey.h"
 #include "shell/screens/ViewManager.h"
@@ -54,13 +55,14 @@ protected:
     static constexpr DialogIndex A = DialogIndex::PopupIAP, B = DialogIndex::PopupLife;
 
     Frameworks() {
-        for (const std::string name : {"EmptyView", "MenuView", "ShopView", "HelpView"})
+        for (const std::string name : {"EmptyView", "ShopView", "HelpView"})
             WriteSnippet("v/" + name + ".xml", "<ProbeView/>");
+        WriteSnippet("v/MenuView.xml", R"(<ProbeView><Button name="go" size="100"/></ProbeView>)");
         for (const std::string name : {"PopupIAP", "PopupLife"}) WriteSnippet("d/" + name + ".xml", "<ProbeDialog/>");
         BuildSnippet(R"(<Node>
-            <ViewManager component="UIPooling" view_Pool="." tfParent="." strRoot="v">
+            <Canvas><ViewManager component="UIPooling" view_Pool="." tfParent="." strRoot="v">
                 <Repeat><With n="EmptyView"/><With n="MenuView"/><With n="ShopView"/><With n="HelpView"/><uIPoolObjects templateName="${n}"/></Repeat>
-            </ViewManager>
+            </ViewManager></Canvas>
             <DialogManager component="UIPooling" dialog_Pool="." tfParent="." strRoot="d">
                 <uIPoolObjects templateName="PopupIAP"/><uIPoolObjects templateName="PopupLife"/><Node name="tfLoadingIAP"/>
             </DialogManager>
@@ -106,6 +108,17 @@ TEST_F(Frameworks, ALaterSwitchOverridesAndAMissingScreenIsReported) {
     Visit({ViewIndex::UnlockFighterView});
     EXPECT_THAT(Log::Errors(), ElementsAre("[ViewManager] Not found UnlockFighterView"));
     EXPECT_EQ(ViewManager::I().CurrentView(), nullptr);
+}
+
+TEST_F(Frameworks, AScreenOnItsWayOutTakesNoTapsAndTakesThemAgainWhenItComesBack) {
+    const auto reachable = [] { return PointerRouter::TargetAt({0, 0}) != nullptr; };
+    Visit({ViewIndex::MenuView});
+    EXPECT_TRUE(reachable());
+    ViewManager::SwitchView(ViewIndex::ShopView);
+    for (int frame = 0; frame < 3; ++frame, RunFrames()) EXPECT_FALSE(reachable()) << "frame " << frame;
+    RunFrames(2);
+    Visit({ViewIndex::MenuView});
+    EXPECT_TRUE(reachable());
 }
 
 TEST_F(Frameworks, TheBackStackPopsOnAReturn) {

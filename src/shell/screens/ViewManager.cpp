@@ -80,6 +80,8 @@ void ViewManager::_SwitchView(ViewIndex viewID, Params viewParams, Callback acti
 
 Routine ViewManager::Walk() {
     if (const Ref<View> leaving = currentView) {
+        // A screen on its way out takes no more taps: one could start a second switch from a screen that is going.
+        leaving->node->takesInput = false;
         leaving->PreWalkOut();
         co_await Seconds{leaving->WalkOut()};
         leaving->WalkedOut();
@@ -107,6 +109,7 @@ Routine ViewManager::Walk() {
 View* ViewManager::LoadNextView() {
     Node* spawned = HasTemplate(currentViewIndex) ? view_Pool->Spawn(NameOf(currentViewIndex)) : nullptr;
     View* nextView = spawned ? spawned->Get<View>() : nullptr;
+    if (spawned) spawned->takesInput = true;
     if (!nextView) {
         Log::Error("[ViewManager] Not found {}", NameOf(currentViewIndex));
         return nullptr;
