@@ -114,8 +114,12 @@ TEST_F(Frameworks, AScreenOnItsWayOutTakesNoTapsAndTakesThemAgainWhenItComesBack
     const auto reachable = [] { return PointerRouter::TargetAt({0, 0}) != nullptr; };
     Visit({ViewIndex::MenuView});
     EXPECT_TRUE(reachable());
+    const Node* menu = ViewManager::I().CurrentView()->node;
     ViewManager::SwitchView(ViewIndex::ShopView);
-    for (int frame = 0; frame < 3; ++frame, RunFrames()) EXPECT_FALSE(reachable()) << "frame " << frame;
+    for (int frame = 0; frame < 3; ++frame, RunFrames()) {
+        EXPECT_FALSE(reachable()) << "frame " << frame;
+        EXPECT_EQ(PointerRouter::HitTest({0, 0}), menu) << "frame " << frame << ": a tap must go no further";
+    }
     RunFrames(2);
     Visit({ViewIndex::MenuView});
     EXPECT_TRUE(reachable());

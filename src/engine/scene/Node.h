@@ -39,6 +39,8 @@ public:
     // These four hold for the whole subtree: opacities multiply and orders add up.
     float opacity = 1;
     bool takesInput = true;
+    // A subtree whose input is held swallows the taps that it would take, and hands none of them on.
+    bool holdsInput = false;
     SortingLayer sortingLayer = SortingLayer::Inherit;
     int order = 0;
 

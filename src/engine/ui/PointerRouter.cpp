@@ -39,9 +39,9 @@ Node* HitWithin(Node& node, const Affine& toWorld, const Rect& rect, Vec2 point)
         Node& child = node.Child(i);
         if (!child.IsActive() || LiveOn<Canvas>(child)) continue;
         if (Node* hit = HitWithin(child, toWorld * child.LocalToParent(rect), child.RectWithin(rect), point))
-            return hit;
+            return node.holdsInput ? &node : hit;
     }
-    return inside && Blocks(node) ? &node : nullptr;
+    return inside && (Blocks(node) || node.holdsInput) ? &node : nullptr;
 }
 
 PointerTarget* TargetFrom(const Node* node) {
@@ -80,7 +80,10 @@ Node* PointerRouter::HitTest(Vec2 point) {
     return nullptr;
 }
 
-PointerTarget* PointerRouter::TargetAt(Vec2 point) { return TargetFrom(HitTest(point)); }
+PointerTarget* PointerRouter::TargetAt(Vec2 point) {
+    const Node* hit = HitTest(point);
+    return hit && hit->holdsInput ? nullptr : TargetFrom(hit);
+}
 
 void PointerRouter::Dispatch() {
     for (const PointerEvent& event : Input::PointerEvents()) {

@@ -80,8 +80,9 @@ void ViewManager::_SwitchView(ViewIndex viewID, Params viewParams, Callback acti
 
 Routine ViewManager::Walk() {
     if (const Ref<View> leaving = currentView) {
-        // A screen on its way out takes no more taps: one could start a second switch from a screen that is going.
-        leaving->node->takesInput = false;
+        // A screen on its way out takes no more taps: one could start a second switch from a screen that is going. Nor
+        // does it let them through to what lies beneath.
+        leaving->node->holdsInput = true;
         leaving->PreWalkOut();
         co_await Seconds{leaving->WalkOut()};
         leaving->WalkedOut();
@@ -109,7 +110,7 @@ Routine ViewManager::Walk() {
 View* ViewManager::LoadNextView() {
     Node* spawned = HasTemplate(currentViewIndex) ? view_Pool->Spawn(NameOf(currentViewIndex)) : nullptr;
     View* nextView = spawned ? spawned->Get<View>() : nullptr;
-    if (spawned) spawned->takesInput = true;
+    if (spawned) spawned->holdsInput = false;
     if (!nextView) {
         Log::Error("[ViewManager] Not found {}", NameOf(currentViewIndex));
         return nullptr;
