@@ -36,6 +36,8 @@ struct ProbeDialog : BaseDialog {
     static inline Quirk quirk = Quirk::None;
     int walkIns = 0, firstWalkIns = 0, walkOuts = 0;
 
+    using BaseDialog::Close;
+
     void Misbehave(Quirk hides, Quirk deactivates) {
         if (quirk == hides) DialogManager::Hide();
         if (quirk == deactivates) SetActive(false);
@@ -157,6 +159,18 @@ TEST_F(Frameworks, OnlyTheTopDialogHidesAndTheOneBeneathWalksInAgain) {
     DialogManager::Hide();
     EXPECT_EQ(DialogManager::CurrentDialog(), &a);
     EXPECT_FALSE(a.isShow);
+}
+
+TEST_F(Frameworks, ADialogClosingItselfUnderAnotherLeavesTheOneOnTopAsItIs) {
+    ProbeDialog& a = Show(A);
+    ProbeDialog& b = Show(B);
+    a.Close();
+    EXPECT_FALSE(a.isShow);
+    EXPECT_TRUE(DialogManager::CurrentDialog() == &b && b.isShow && b.walkIns == 1);
+    EXPECT_EQ(DialogManager::I().Stack().size(), 1u);
+    EXPECT_THAT(Log::Errors(), IsEmpty());
+    DialogManager::Hide();
+    EXPECT_FALSE(DialogManager::IsAnyShown());
 }
 
 TEST_F(Frameworks, AnActionForOneOpeningRunsOnceAndMayOpenTheSameDialogAgain) {
