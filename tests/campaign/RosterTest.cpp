@@ -68,6 +68,19 @@ TEST_F(Roster, ALevelUpWaitsForTheCampaignToReachItsGate) {
     }
 }
 
+TEST_F(Roster, AGateLeadsToTheStoryCampaignWhicheverModeWasPlayedLast) {
+    for (const GameMode last : {GameMode::ARCADE, GameMode::TOURNAMENT}) {
+        MatchState::Current().gameMode = last;
+        NextLevelPrice() = {5, 0, CurrencyType::KRELLE};
+        Data().AddFragment(0, 1, "test");
+        ASSERT_FALSE(TryLevelUp(0, {}));
+        DialogManager::CurrentDialog()->node->FindDeepChild("optionButton")->Get<Button>()->PointerUp(true);
+        Run(1);
+        EXPECT_EQ(ViewManager::I().CurrentView()->viewID, ViewIndex::SelectMapView);
+        EXPECT_EQ(MatchState::Current().gameMode, GameMode::VERSUS);
+    }
+}
+
 TEST_F(Roster, AnUnlockByFragmentsTakesExactlyItsPrice) {
     const Cost& price = ConfigDataManager::Prices().GetFragmentUnlock(1);
     DataManager::SetLevelCurrent(price.LevelRequire);
