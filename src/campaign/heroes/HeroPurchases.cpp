@@ -20,10 +20,7 @@ void Offer(std::string message, std::string option, Callback action) {
                         MessageWithOptionDialogParams(std::move(message), std::move(option), std::move(action)));
 }
 
-// The map leads into story fights, whichever mode was played last: a fight in any other mode would end in that mode's
-// way, or not at all.
 void GoToCampaign() {
-    MatchState::Current().gameMode = GameMode::VERSUS;
     GlobalGUI::I().loadUIView->StartoadView([] { ViewManager::SwitchView(ViewIndex::SelectMapView); });
 }
 

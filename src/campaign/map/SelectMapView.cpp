@@ -56,6 +56,9 @@ void SelectMapView::Describe(Fields& f) {
 
 void SelectMapView::Setup(const ViewParams* viewParams) {
     View::Setup(viewParams);
+    // The chapters lead only into story fights, however the map was reached: a fight in the mode played last would end
+    // by that mode's rule, or not at all.
+    MatchState::Current().gameMode = GameMode::VERSUS;
     FitScreenShape();
     ChapterProgress::OpenEarnedChapters();
     isLockedHard = !ChapterProgress::IsHardOpen();
