@@ -24,6 +24,8 @@ TEST_F(Rewards, FlyingIconsShowSharesThatAddUpToTheValue) {
     for (const auto& [value, expected] : cases) {
         std::vector<int> shares;
         int balance = ShownCoins(), finished = 0;
+        const int stored = Data().krell();
+        const std::string eventBefore = LastEvent();
         const auto landed = [&] { shares.push_back(ShownCoins() - std::exchange(balance, ShownCoins())); };
         DialogManager::I().OnClaimCoin(value, "Test", {0, 0}, {100, 300}, landed,
                                        [&, &expected = expected] { finished += shares == expected; });
@@ -32,6 +34,11 @@ TEST_F(Rewards, FlyingIconsShowSharesThatAddUpToTheValue) {
         Run(0.55);
         EXPECT_EQ(shares, expected);
         EXPECT_EQ(finished, value > 0);
+        // Nothing, or less than nothing, is no payment at all.
+        EXPECT_EQ(Data().krell() - stored, std::max(value, 0));
+        if (value <= 0) {
+            EXPECT_EQ(LastEvent(), eventBefore);
+        }
     }
     Run(1);
     EXPECT_TRUE(World::Root().AllInChildren<Fx_ClampItem>().empty());

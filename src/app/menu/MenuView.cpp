@@ -102,9 +102,8 @@ void MenuView::SetUpMissions() {
 
 // With the guided overlays that are due, or with the gift calendar.
 void MenuView::GreetPlayer() {
-    // The overlay runs only while its own key is due, which nothing else sets.
+    // The overlay keeps its own rule: it shows while its key is due, as the tutorial fight leaves it, and never again.
     if (EpicKeyGuide::Stage.Get() == EpicKeyGuide::DueInMenu) {
-        StoredInt{tutorialKey->viewname}.Set(1);
         tutorialKey->OnShow();
         EpicKeyGuide::Stage.Set(EpicKeyGuide::DueInStore);
     }

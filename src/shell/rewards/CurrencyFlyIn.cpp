@@ -59,10 +59,11 @@ void Launch(FlyIn plan, int value, Node& layer) {
 }  // namespace
 
 // The value is stored before anything flies, so that a game killed in mid-flight keeps it; the top bar holds it back
-// until the icons land.
+// until the icons land. Nothing, or less than nothing, is no payment: it neither flies nor touches the balance.
 void DialogManager::OnClaimCoin(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone,
                                 Callback allDone) {
-    coinsToShow += std::max(value, 0);
+    if (value <= 0) return;
+    coinsToShow += value;
     DataManager::I().AddKrell(value, location);
     const auto show = [](int share) { ReleaseHeld(share, 0); };
     Launch({fxClaimCoin, show, from, to, std::move(oneDone), std::move(allDone)}, value, *node);
@@ -70,7 +71,8 @@ void DialogManager::OnClaimCoin(int value, const std::string& location, Vec2 fro
 
 void DialogManager::OnClaimDiamond(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone,
                                    Callback allDone) {
-    gemsToShow += std::max(value, 0);
+    if (value <= 0) return;
+    gemsToShow += value;
     DataManager::I().AddDiamond(value, location);
     const auto show = [](int share) { ReleaseHeld(0, share); };
     Launch({fxClaimDiamond, show, from, to, std::move(oneDone), std::move(allDone)}, value, *node);
