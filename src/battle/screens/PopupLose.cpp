@@ -59,8 +59,6 @@ public:
     }
 
     void OnReplay() {
-        // The tutorial fight is no level of the campaign, so there is none to play again.
-        if (TutorialState::isTutorial) return OnHome();
         Click();
         OpenBoostersForReplay(CampaignSelection::LevelSelected, CampaignSelection::MapSelected);
     }

@@ -144,16 +144,13 @@ Routine TutorialScene::TeachCharge() {
     LockUIObj(objCharge);
 }
 
-// The press ends the lesson, so the hero must be able to pay for the move, and must not still be busy with the last.
+// The press ends the lesson; the charge before it has given the hero the KI for both moves.
 Routine TutorialScene::TeachGreatMove(bool ultra) {
-    BasicState& move = ultra ? *Player().ultraMoveState : *Player().ultimateMoveState;
-    if (!move.CanEnterState()) Player().SetKI(Player().MaxKI());
     TutObj& gate = ultra ? objUltra : objZobri;
     BeginLesson(gate, ultra ? *tfUltra : *tfZobri);
     while (!(ultra ? Commands().ultra : Commands().zobri)) co_await NextFrame{};
     LockUIObj(gate);
     co_await Seconds{GreatMoveSeconds};
-    while (Player().isStrongSkill) co_await NextFrame{};
 }
 
 Routine TutorialScene::BeginRealFight() {

@@ -51,10 +51,10 @@ void SelectLevelGroup::PlaceMarker() {
     imgMarkerHero->SetPicture(ConfigDataManager::Hero(MatchState::player()).getSprite2());
 }
 
-// The lesson holds the player on the map. So one that a quit has cut short is shown again,
-// and one that could not be finished is skipped.
+// The lesson holds the player on the map until the level it points at is chosen, so one that points at a locked
+// level could never end: it is skipped.
 void SelectLevelGroup::StartLesson() {
-    if (LessonStep() != Lesson::Due && LessonStep() != Lesson::Pointing) return;
+    if (LessonStep() != Lesson::Due) return;
     if (!levelNodes.front()->IsUnlocked()) return SetLessonStep(Lesson::Done);
     SetLessonStep(Lesson::Pointing);
     ShowLesson(true);

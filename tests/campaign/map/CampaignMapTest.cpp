@@ -127,14 +127,20 @@ TEST_F(CampaignMap, ACompletedLevelShowsWhichStarsWereEarned) {
     EXPECT_EQ(starsOf(2), "");
 }
 
-TEST_F(CampaignMap, TheLessonResumesAfterAQuitAndNeverPointsAtALockedLevel) {
+TEST_F(CampaignMap, TheLessonShowsOnceAndNeverPointsAtALockedLevel) {
     Data().OnUnlockedLevel(0, Easy, 0);
-    Prefs().SetInt("tutorial_campaign", 2);
-    OpenMap(0);
-    EXPECT_TRUE(IsShown("objTutorial"));
+    Prefs().SetInt("tutorial_campaign", 1);
     OpenMap(1);
     EXPECT_FALSE(IsShown("objTutorial"));
     EXPECT_EQ(Prefs().GetInt("tutorial_campaign"), 3);
+
+    Prefs().SetInt("tutorial_campaign", 1);
+    OpenMap(0);
+    EXPECT_TRUE(IsShown("objTutorial"));
+    // One that a quit has cut short is not shown again, though the map still waits for a level to be chosen.
+    OpenMap(0);
+    EXPECT_FALSE(IsShown("objTutorial"));
+    EXPECT_EQ(Prefs().GetInt("tutorial_campaign"), 2);
 }
 
 TEST_F(CampaignMap, TheSplashSlidesBothFightersInAfreshAndThenEntersTheBattle) {
