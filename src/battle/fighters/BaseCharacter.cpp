@@ -105,9 +105,10 @@ void BaseCharacter::StandBy() {
 
 void BaseCharacter::OnWin() { ChangeState(*winState); }
 
-void BaseCharacter::OnPause() { audioHandle->PauseSound(); }
+// The time scale holds everything else still; a blow's sound already on its way plays out.
+void BaseCharacter::OnPause() { audioHandle->PauseSound(SoundIndex::KI_CHARGE_LOOP); }
 
-void BaseCharacter::OnResume() { audioHandle->ResumeSound(); }
+void BaseCharacter::OnResume() { audioHandle->ResumeSound(SoundIndex::KI_CHARGE_LOOP); }
 
 void BaseCharacter::OnDead() {
     ChangeState(*deadState);
