@@ -169,7 +169,9 @@ void BaseCharacter::PlaySound(SoundIndex sound) { audioHandle->PlaySound(sound);
 
 void BaseCharacter::ChangeAnimationController(std::string_view skin) { animator->ChangeSkin(skin); }
 
-void BaseCharacter::RunGhost() { ghostEffect->RunGhostFx(currentPowerData().ghostColor); }
+void BaseCharacter::RunGhost() { ghostEffect->RunGhostFx(GhostColor()); }
+
+Color BaseCharacter::GhostColor() const { return currentPowerData().ghostColor; }
 
 void BaseCharacter::StopGhost() { ghostEffect->StopGhostFx(); }
 

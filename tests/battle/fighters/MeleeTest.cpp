@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "battle/fighters/FighterMoveController2D.h"
 #include "battle/fighters/ai/NpcStates.h"
 #include "battle/skills/CameraFxHandle.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/base/Log.h"
 #include "support/BattleFixture.h"
 
@@ -171,6 +174,20 @@ TEST_F(Melee, AHardHitOpensTheVictimToATeleportUntilItLands) {
     EXPECT_TRUE(Hero().moveHandler->isGrounded());
     EXPECT_EQ(Hero().stateID(), HitHardStateID);
     EXPECT_FALSE(Foe().dashState->CanEnterState());
+}
+
+// The trail behind a fighter keeps the colour of its figure, whatever its power level's data says.
+TEST_F(Melee, TheAfterimageKeepsTheFiguresColour) {
+    Begin();
+    for (BaseCharacter* fighter : {static_cast<BaseCharacter*>(&Hero()), static_cast<BaseCharacter*>(&Foe())}) {
+        const Skeleton& figure = *fighter->node->GetInChildren<Skeleton>();
+        const Color before = figure.afterimageColor;
+        Tuning(*fighter).ghostColor = Color::Hex(0xff0000);
+        fighter->OnGetHit(HitOf(*fighter->_oppenent, ATK_COMBO_4), {0, 0});
+        RunFrames(2);
+        EXPECT_EQ(fighter->stateID(), HitHardStateID);
+        EXPECT_EQ(figure.afterimageColor, before) << fighter->node->name;
+    }
 }
 
 TEST_F(Melee, AHardHitBouncesItsVictimOffTheWall) {
