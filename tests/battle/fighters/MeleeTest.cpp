@@ -176,6 +176,30 @@ TEST_F(Melee, AHardHitOpensTheVictimToATeleportUntilItLands) {
     EXPECT_FALSE(Foe().dashState->CanEnterState());
 }
 
+// A blow that lands while its victim still reels leaves the reaction's animation running, of either kind.
+TEST_F(Melee, AFurtherBlowLeavesTheReactionPlayingOn) {
+    Begin();
+    Skeleton& figure = *Foe().node->GetInChildren<Skeleton>();
+    std::vector<std::string> started;
+    figure.started.Add(&figure, [&started](std::string_view animation) { started.emplace_back(animation); });
+    const struct {
+        HitDataIndexName blow;
+        StateID reaction;
+        std::string_view animation;
+    } cases[] = {{ATK_COMBO_1, HitNormalStateID, "Hit_Normal_0"}, {ATK_COMBO_4, HitHardStateID, "Hit_Normal_1"}};
+    for (const auto& [blow, reaction, animation] : cases) {
+        Run(1.5);
+        PlaceApart(30);
+        started.clear();
+        for (int blows = 0; blows < 3; ++blows) {
+            Foe().OnGetHit(HitOf(Hero(), blow), {0, 0});
+            RunFrames(5);
+        }
+        EXPECT_EQ(Foe().stateID(), reaction) << animation;
+        EXPECT_EQ(std::ranges::count(started, animation), 1) << animation;
+    }
+}
+
 // The trail behind a fighter keeps the colour of its figure, whatever its power level's data says.
 TEST_F(Melee, TheAfterimageKeepsTheFiguresColour) {
     Begin();
