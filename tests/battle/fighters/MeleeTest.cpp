@@ -198,6 +198,7 @@ TEST_F(Melee, AFurtherBlowLeavesTheReactionPlayingOn) {
         EXPECT_EQ(Foe().stateID(), reaction) << animation;
         EXPECT_EQ(std::ranges::count(started, animation), 1) << animation;
     }
+    figure.started.Remove(&figure);
 }
 
 // The trail behind a fighter keeps the colour of its figure, whatever its power level's data says.
