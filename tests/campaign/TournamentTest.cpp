@@ -101,13 +101,28 @@ TEST_F(Tournament, TheChampionIsThePlayerAfterAWinOrTheFinalistWhoBeatThem) {
     }
 }
 
-TEST_F(Tournament, APlayerWhoLostEarlyIsNotShownInTheStagesNotReached) {
+// The player's slot is marked in every stage, so the player's portrait stands in all of them, reached or not.
+TEST_F(Tournament, ALostBracketShowsThePlayerInEveryStageAndNobodyElseBeyondTheOneReached) {
     Reach(1, true);
     Arrive();
-    const Node& reached = *Find("stage1").FindDeepChild("imgIcon");
-    const Node& notReached = *Find("stage2").FindDeepChild("imgIcon");
-    EXPECT_EQ(PictureOf(reached), ConfigDataManager::Hero(Match().player()).getSprite2());
-    EXPECT_EQ(PictureOf(notReached), "");
+    const std::string player = ConfigDataManager::Hero(Match().player()).getSprite2();
+    struct Stage {
+        int player = 0, portraits = 0, filledBackgrounds = 0;
+    };
+    std::array<Stage, TournamentData::RoundCount> stages{};
+    for (const TounamentNode* slot : ViewManager::I().CurrentView()->node->AllInChildren<TounamentNode>()) {
+        Stage& stage = stages.at(static_cast<size_t>(slot->eround));
+        const std::string portrait = PictureOf(*slot->node->FindDeepChild("imgIcon"));
+        stage.player += portrait == player;
+        stage.portraits += !portrait.empty();
+        stage.filledBackgrounds += PictureOf(*slot->node->FindDeepChild("imgBg")) == "bracket/slot";
+    }
+    for (size_t stage = 0; stage < stages.size(); ++stage) {
+        const int entrants = stage <= 1 ? 16 >> stage : 1;
+        EXPECT_EQ(stages[stage].player, 1) << stage;
+        EXPECT_EQ(stages[stage].portraits, entrants) << stage;
+        EXPECT_EQ(stages[stage].filledBackgrounds, entrants) << stage;
+    }
     EXPECT_TRUE(Find("stage0").FindDeepChild("imgLine")->IsActive()) << "the pair that the player won";
     EXPECT_FALSE(Find("stage1").FindDeepChild("imgLine")->IsActive()) << "the pair that the player lost";
     EXPECT_TRUE(Ringed().empty()) << "nobody is left to meet";

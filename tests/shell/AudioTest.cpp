@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class ShellAudio : public ShellFixture {
 protected:
@@ -52,9 +53,11 @@ TEST_F(ShellAudio, OneTrackPlaysAtATimeAndTheSwitchesSilenceOnlyNewRequests) {
 TEST_F(ShellAudio, ABankPausesFadesAndSwapsItsSounds) {
     AudioHandle& bank = Bank();
     bank.PlaySound(SoundIndex::KI_CHARGE_LOOP);
-    bank.PauseSound();
-    EXPECT_THAT(Playing(), IsEmpty());
-    bank.ResumeSound();
+    bank.PlaySound(SoundIndex::HIT_1);
+    bank.PauseSound(SoundIndex::KI_CHARGE_LOOP);
+    EXPECT_THAT(Playing(), ElementsAre(Clip("fight/hit_1")));
+    bank.ResumeSound(SoundIndex::KI_CHARGE_LOOP);
+    EXPECT_THAT(Playing(), UnorderedElementsAre(Clip("fight/ki_charge_loop"), Clip("fight/hit_1")));
 
     // Playing again in the middle of a fade must not be cut off when that fade would have ended.
     bank.StopSoundSmooth(SoundIndex::KI_CHARGE_LOOP);

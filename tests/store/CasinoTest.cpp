@@ -1,9 +1,12 @@
 #include "store/wheels/CasinoView.h"
 
+#include <set>
+
 #include "core/player/StoredInt.h"
 #include "engine/services/Platform.h"
 #include "engine/services/sandbox/Sandboxes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/screens/ViewManager.h"
 #include "support/ScreenFixture.h"
@@ -110,6 +113,34 @@ TEST_F(Casino, APaidSpinKeepsItsPrizeThroughAKillAndTheTopBarWaitsForTheWheel) {
     Run(MidSpin);
     RestartAfterKill();
     EXPECT_EQ(Data().krell(), 2000);
+}
+
+// The wheel comes to rest with the paid prize under the pointer, which stands above the middle.
+TEST_F(Casino, TheWheelStopsOnThePrizeThatWasPaid) {
+    CasinoView::sConfigReward.clear();
+    for (int sector = 0; sector < 8; ++sector) CasinoView::sConfigReward.push_back({KRELLE, 100 * (sector + 1), 1});
+    Visit(ViewIndex::EmptyView);
+    Visit(ViewIndex::CasinoView);
+    const auto underPointer = [] {
+        const Node* highest = nullptr;
+        for (const Text* label : Screen().node->AllInChildren<Text>())
+            if (label->node->name == "RewardTexts" &&
+                (!highest || label->node->WorldPosition().y > highest->WorldPosition().y))
+                highest = label->node;
+        return TextOf(*highest);
+    };
+    std::set<std::string> landings;
+    for (int spin = 0; spin < 10; ++spin) {
+        Data().AddKrell(4000, "test");
+        const int before = Data().krell();
+        Screen().FreeSpin();
+        const int paid = Data().krell() - before + 4000;
+        Run(WholeSpin);
+        DialogManager::Hide();
+        EXPECT_EQ(underPointer(), std::to_string(paid)) << "spin " << spin;
+        landings.insert(std::to_string(paid));
+    }
+    EXPECT_GT(landings.size(), 3u) << "the spins land in several sectors";
 }
 
 TEST_F(Casino, AWatchedVideoKeepsTheButtonsRestingUntilThePrizeIsHandedOver) {

@@ -1,7 +1,6 @@
 #include "engine/data/Fields.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/curtains/Curtains.h"
-#include "shell/screens/BackKey.h"
 #include "shell/screens/UI2DManager.h"
 #include "shell/screens/ViewManager.h"
 
@@ -13,10 +12,6 @@ class HelpView : public View {
     void Describe(Fields& f) override {
         View::Describe(f);
         f.Handler("OnClose", this, &HelpView::OnClose);
-    }
-
-    void Update() override {
-        if (BackKey::ReachesScreen()) OnClose();
     }
 
     void OnClose() {

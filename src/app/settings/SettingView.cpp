@@ -64,7 +64,7 @@ class SettingView : public BaseDialog {
         f.Handler("OnSelectLang", this, &SettingView::OnSelectLang);
         f.Handler("OnSocialPage", this, &SettingView::OnSocialPage);
         f.Handler("OnShowIAP", this, &SettingView::OnShowIAP);
-        f.Handler("OnShowCredits", this, &SettingView::OnShowCredits);
+        f.Handler("OnCredit", this, &SettingView::OnCredit);
         f.Handler("OnClose", this, &SettingView::OnClose);
     }
 
@@ -136,11 +136,8 @@ class SettingView : public BaseDialog {
         GoTo(ViewIndex::IAPShopView);
     }
 
-    void OnShowCredits() {
-        Click();
-        Close();
-        GoTo(ViewIndex::CreditView);
-    }
+    // The credits are not reached from here.
+    void OnCredit() {}
 
     void OnClose() {
         AudioManager::I().PlaySound(MenuSoundIndex::BACK);

@@ -105,9 +105,10 @@ void BaseCharacter::StandBy() {
 
 void BaseCharacter::OnWin() { ChangeState(*winState); }
 
-void BaseCharacter::OnPause() { audioHandle->PauseSound(); }
+// The time scale holds everything else still; a blow's sound already on its way plays out.
+void BaseCharacter::OnPause() { audioHandle->PauseSound(SoundIndex::KI_CHARGE_LOOP); }
 
-void BaseCharacter::OnResume() { audioHandle->ResumeSound(); }
+void BaseCharacter::OnResume() { audioHandle->ResumeSound(SoundIndex::KI_CHARGE_LOOP); }
 
 void BaseCharacter::OnDead() {
     ChangeState(*deadState);
@@ -168,7 +169,9 @@ void BaseCharacter::PlaySound(SoundIndex sound) { audioHandle->PlaySound(sound);
 
 void BaseCharacter::ChangeAnimationController(std::string_view skin) { animator->ChangeSkin(skin); }
 
-void BaseCharacter::RunGhost() { ghostEffect->RunGhostFx(currentPowerData().ghostColor); }
+void BaseCharacter::RunGhost() { ghostEffect->RunGhostFx(GhostColor()); }
+
+Color BaseCharacter::GhostColor() const { return currentPowerData().ghostColor; }
 
 void BaseCharacter::StopGhost() { ghostEffect->StopGhostFx(); }
 

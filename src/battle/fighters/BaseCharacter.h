@@ -135,6 +135,8 @@ public:
     void ChangeAnimationController(std::string_view skin);
     void RunGhost();
     void StopGhost();
+    // What the states hand the afterimage: the hero's rank colour, or the opponent's power level's own.
+    virtual Color GhostColor() const;
     // Shows the fighter hitting the ground and lying there.
     void SmashIntoGround();
 

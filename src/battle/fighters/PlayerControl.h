@@ -23,6 +23,7 @@ public:
     void Describe(Fields& f) override;
     void InitFighter(std::vector<CharacterInfo> lvPowerInfo) override;
     bool IsPlayer() const override { return true; }
+    Color GhostColor() const override { return RankColor(); }
     // The opponent is told of every change.
     void ChangeState(BasicState& nextState) override;
     void OnGetHit(const HitData& hit, Vec2 position) override;

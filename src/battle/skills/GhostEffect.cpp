@@ -7,10 +7,8 @@ namespace gm {
 
 void GhostEffect::Describe(Fields& f) { f("skeletonGhost", skeletonGhost); }
 
-void GhostEffect::RunGhostFx(Color color) {
-    skeletonGhost->afterimageColor = color;
-    skeletonGhost->SetAfterimages(true);
-}
+// The trail keeps the colour that the figure's data gives it, whatever the caller passes.
+void GhostEffect::RunGhostFx(Color) { skeletonGhost->SetAfterimages(true); }
 
 void GhostEffect::StopGhostFx() { skeletonGhost->SetAfterimages(false); }
 

@@ -16,7 +16,6 @@
 #include "shell/guide/TutorialView1.h"
 #include "shell/screens/BackKey.h"
 #include "shell/screens/Navigation.h"
-#include "shell/screens/UI2DManager.h"
 #include "shell/services/AdsManager.h"
 
 namespace gm {
@@ -72,8 +71,6 @@ void SelectMapView::FitScreenShape() {
     tfbuttonMode->scale = Vec2(TabletModeButtonsScale);
     tfbuttonMode->position = TabletModeButtonsAt;
 }
-
-void SelectMapView::PreWalkIn() { UI2DManager::I().ShowUI(UI2DManager::UI2D::SELECTMODE); }
 
 void SelectMapView::WalkedIn() {
     AdsManager::Instance().RequestInterstitial();

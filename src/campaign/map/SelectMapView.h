@@ -17,7 +17,6 @@ public:
     void Describe(Fields& f) override;
 
     void Setup(const ViewParams* viewParams) override;
-    void PreWalkIn() override;
     void WalkedIn() override;
     void WalkedOut() override;
     void OnBack() override;

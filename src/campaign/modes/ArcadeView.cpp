@@ -81,7 +81,8 @@ class ArcadeView : public FighterChoice {
     void WalkedIn() override {
         AudioManager::I().PlayMusic(MusicIndex::MENU);
         GameManager& match = GameManager::I();
-        match.map = currentMap = 0;
+        // The stage button goes on from the one last chosen here.
+        match.map = 0;
         OnChooseFighter(LastHero());
         GlobalGUI::I().loadUIView->EndLoadView();
         ShowDifficulty();
@@ -112,8 +113,9 @@ class ArcadeView : public FighterChoice {
         ShowStage();
     }
 
-    // The stage's name beside its button: otherwise a press would change nothing that the player can see.
-    void ShowStage() { txtStage->SetText(StageName(currentMap)); }
+    // The name of the stage chosen, beside its button: otherwise a press would change nothing that the player can
+    // see. Walking in chooses the first again, as the two-player screen does.
+    void ShowStage() { txtStage->SetText(StageName(GameManager::I().map)); }
 
     void OnFight() {
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);

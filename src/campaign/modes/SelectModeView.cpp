@@ -34,7 +34,6 @@ class SelectModeView : public View {
         balances.Describe(f);
         f("LBL_MODE_NAME", LBL_MODE_NAME);
         f("LBL_RULE", LBL_RULE);
-        f("LBL_DIFFICULT", LBL_DIFFICULT);
         f("imgActives", imgActives);
         f("BTN_MODES", BTN_MODES);
         f("tfContent", tfContent);
@@ -69,7 +68,6 @@ class SelectModeView : public View {
                 StringExtensions::ToUpper(Localization::Format("Modes.ModeName", Localization::Get(mode->name))));
             LBL_RULE->SetText(Localization::Get(mode->rule));
         }
-        LBL_DIFFICULT->SetText(Localization::Get(fmt::format("Modes.Difficulty.{}", NameOf(currentDifficult))));
         for (const Ref<Image> card : BTN_MODES) card->SetColor(Color{});
         for (int i = 0; i < std::ssize(imgActives); ++i)
             imgActives[i]->node->SetActive(i == static_cast<int>(currentGameMode));
@@ -125,7 +123,7 @@ class SelectModeView : public View {
     }
 
     Balances balances;
-    Ref<Text> LBL_MODE_NAME, LBL_RULE, LBL_DIFFICULT;
+    Ref<Text> LBL_MODE_NAME, LBL_RULE;
     std::vector<Ref<Image>> imgActives, BTN_MODES;
     Ref<Node> tfContent, tfButtonBack, tfCoin;
     Ref<LayoutGroup> horizontal;

@@ -90,8 +90,9 @@ class VersusView : public FighterChoice {
 
     void WalkedOut() override { AudioManager::I().StopMusic(); }
 
+    // The stage button goes on from the one last chosen with it, whatever background was picked since.
     void ResetData() {
-        GameManager::I().map = currentMap = 0;
+        GameManager::I().map = 0;
         stageName->SetText(StageName(0));
         ResetPlayers();
     }
@@ -180,7 +181,7 @@ class VersusView : public FighterChoice {
     }
 
     void OnSelectBackground(int index) {
-        GameManager::I().map = currentMap = index;
+        GameManager::I().map = index;
         ShowStage(index);
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     }

@@ -21,13 +21,15 @@ void TounamentNode::Describe(Fields& f) {
     }
 }
 
+// The player's slot of every stage shows the player, also in a stage that a lost bracket never reached.
 void TounamentNode::OnShowUnlocked(const std::string& playerAvatar, const TournamentNodeData& slot) {
-    const bool filled = slot.CharId != TournamentNodeData::Empty;
+    const bool filled = slot.isUser || slot.CharId != TournamentNodeData::Empty;
     imgBg->SetPicture(spriteBgs[filled ? 1 : 0]);
     imgIcon->SetActive(filled);
-    if (filled) {
-        const std::vector<std::string>& avatars = MatchState::Current().spriteChars;
-        imgIcon->SetPicture(slot.isUser ? playerAvatar : avatars.at(slot.CharId));
+    if (slot.isUser) {
+        imgIcon->SetPicture(playerAvatar);
+    } else if (filled) {
+        imgIcon->SetPicture(MatchState::Current().spriteChars.at(slot.CharId));
     }
     ShowLine(slot.isWin);
 }

@@ -18,7 +18,7 @@ public:
 
     void Describe(Fields& f) override;
 
-    // The player's slot shows their hero once they have reached it.
+    // The player's slot shows their hero in every stage that is drawn.
     void OnShowUnlocked(const std::string& playerAvatar, const TournamentNodeData& slot);
     // Each stage has a picture of its own while it is out of reach.
     void OnShowLocked(std::span<const std::string> lockedPictures);

@@ -18,9 +18,9 @@ public:
     void StopSound(SoundIndex index);
     // Fades the sound out first.
     void StopSoundSmooth(SoundIndex index);
-    // These two act on the whole bank.
-    void PauseSound();
-    void ResumeSound();
+    // Holds that one sound where it is, and lets it go on.
+    void PauseSound(SoundIndex index);
+    void ResumeSound(SoundIndex index);
 
 private:
     struct Sound {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/fighters/ai/AIControl.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/base/Random.h"
@@ -26,6 +28,18 @@ protected:
         AI().ResetAlertData();
         Foe().SetKI(ki);
         Foe().node->position = Hero().Position() + Vec2(distance, 0);
+    }
+
+    // Moves the game's stream on to where the next percent rolls read these; -1 reads anything.
+    static void NextRollsRead(std::initializer_list<int> rolls) {
+        for (;; Random::Value()) {
+            RandomStream probe = Random::stream;
+            const auto reads = [&probe](int roll) {
+                const int drawn = probe.Range(0, 10000) % 100;
+                return roll < 0 || drawn == roll;
+            };
+            if (std::ranges::all_of(rolls, reads)) return;
+        }
     }
 
     static int RollsOf(const std::function<void()>& thought) {
@@ -64,6 +78,24 @@ TEST_F(OpponentAI, ChoosesItsTaskByRollsInAFixedOrder) {
         Arrange(c.distance, c.ki, c.certain);
         EXPECT_EQ(RollsOf([] { AI().IdleStateThinking(); }), c.rolls) << "case " << &c - cases;
         EXPECT_EQ(AI().CurrentTask(), c.task) << "case " << &c - cases;
+    }
+}
+
+// Once it goes in close, one roll splits the combo's share, then the strong attack's, then the counter's.
+TEST_F(OpponentAI, SplitsItsCloseWorkByOneRollAgainstTheRatesInTurn) {
+    Begin();
+    const struct {
+        int roll;
+        TaskIndex task;
+    } cases[] = {{0, WantToAtk},        {49, WantToAtk},     {50, WantToStrongAtk}, {60, WantToStrongAtk},
+                 {79, WantToStrongAtk}, {80, WantToCounter}, {99, WantToCounter}};
+    for (const auto [roll, task] : cases) {
+        Arrange(Near, 0, {&Row::melee_rate});
+        Mind().atk_combo_rate = 50;
+        Mind().atk_strong_rate = 30;
+        NextRollsRead({-1, roll});
+        AI().IdleStateThinking();
+        EXPECT_EQ(AI().CurrentTask(), task) << "a roll of " << roll;
     }
 }
 

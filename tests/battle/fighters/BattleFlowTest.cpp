@@ -3,6 +3,7 @@
 
 #include "battle/fighters/MapInfo.h"
 #include "core/heroes/SoundData.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "shell/screens/Panel.h"
@@ -107,6 +108,30 @@ TEST_F(BattleFlow, EveryFighterAndEveryMapLoadsAndEachFighterHasEverySound) {
     for (const ConfigBattleMapRecord& map : ConfigDataManager::configBattleMap->records)
         EXPECT_TRUE(Template::Find("Map/" + map.prefab).Instantiate<MapInfo>()) << map.prefab;
     EXPECT_EQ(Log::Errors(), std::vector<std::string>{});
+}
+
+// The pause holds the charge's hum, which would drone on over the pause screen; a blow's sound plays out.
+TEST_F(BattleFlow, APauseHoldsOnlyTheChargingSound) {
+    Begin();
+    const auto playing = [](bool loops) {
+        int count = 0;
+        for (const AudioSource* source : World::Root().AllInChildren<AudioSource>())
+            count +=
+                source->node->name.find("_sound_") != std::string::npos && source->loop == loops && source->IsPlaying();
+        return count;
+    };
+    for (BaseCharacter* fighter : {static_cast<BaseCharacter*>(&Hero()), static_cast<BaseCharacter*>(&Foe())}) {
+        fighter->PlaySound(SoundIndex::KI_CHARGE_LOOP);
+        fighter->PlaySound(SoundIndex::HIT_1);
+    }
+    ASSERT_EQ(playing(true), 2);
+    const int blows = playing(false);
+    ASSERT_GE(blows, 2);
+    Battle().OnPause();
+    EXPECT_EQ(playing(true), 0);
+    EXPECT_EQ(playing(false), blows);
+    Battle().OnResume();
+    EXPECT_EQ(playing(true), 2);
 }
 
 TEST_F(BattleFlow, FurtherHitsNeitherEndTheFightNorThawItUnderTheReviveOffer) {

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "battle/fighters/FighterMoveController2D.h"
 #include "battle/fighters/ai/NpcStates.h"
 #include "battle/skills/CameraFxHandle.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/base/Log.h"
 #include "support/BattleFixture.h"
 
@@ -171,6 +174,45 @@ TEST_F(Melee, AHardHitOpensTheVictimToATeleportUntilItLands) {
     EXPECT_TRUE(Hero().moveHandler->isGrounded());
     EXPECT_EQ(Hero().stateID(), HitHardStateID);
     EXPECT_FALSE(Foe().dashState->CanEnterState());
+}
+
+// A blow that lands while its victim still reels leaves the reaction's animation running, of either kind.
+TEST_F(Melee, AFurtherBlowLeavesTheReactionPlayingOn) {
+    Begin();
+    Skeleton& figure = *Foe().node->GetInChildren<Skeleton>();
+    std::vector<std::string> started;
+    figure.started.Add(&figure, [&started](std::string_view animation) { started.emplace_back(animation); });
+    const struct {
+        HitDataIndexName blow;
+        StateID reaction;
+        std::string_view animation;
+    } cases[] = {{ATK_COMBO_1, HitNormalStateID, "Hit_Normal_0"}, {ATK_COMBO_4, HitHardStateID, "Hit_Normal_1"}};
+    for (const auto& [blow, reaction, animation] : cases) {
+        Run(1.5);
+        PlaceApart(30);
+        started.clear();
+        for (int blows = 0; blows < 3; ++blows) {
+            Foe().OnGetHit(HitOf(Hero(), blow), {0, 0});
+            RunFrames(5);
+        }
+        EXPECT_EQ(Foe().stateID(), reaction) << animation;
+        EXPECT_EQ(std::ranges::count(started, animation), 1) << animation;
+    }
+    figure.started.Remove(&figure);
+}
+
+// The trail behind a fighter keeps the colour of its figure, whatever its power level's data says.
+TEST_F(Melee, TheAfterimageKeepsTheFiguresColour) {
+    Begin();
+    for (BaseCharacter* fighter : {static_cast<BaseCharacter*>(&Hero()), static_cast<BaseCharacter*>(&Foe())}) {
+        const Skeleton& figure = *fighter->node->GetInChildren<Skeleton>();
+        const Color before = figure.afterimageColor;
+        Tuning(*fighter).ghostColor = Color::Hex(0xff0000);
+        fighter->OnGetHit(HitOf(*fighter->_oppenent, ATK_COMBO_4), {0, 0});
+        RunFrames(2);
+        EXPECT_EQ(fighter->stateID(), HitHardStateID);
+        EXPECT_EQ(figure.afterimageColor, before) << fighter->node->name;
+    }
 }
 
 TEST_F(Melee, AHardHitBouncesItsVictimOffTheWall) {

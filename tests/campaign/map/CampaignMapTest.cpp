@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "shell/curtains/Curtains.h"
+#include "shell/screens/UI2DManager.h"
 #include "shell/screens/ViewManager.h"
 #include "support/ScreenFixture.h"
 
@@ -60,6 +61,24 @@ TEST_F(CampaignMap, HardOpensTheChaptersFinishedOnEasy) {
     EXPECT_THAT(UnlockedChapters(), ElementsAre(0, 1, 2));
     EXPECT_EQ(Data().OnGetUnlockLevel(0, Hard, 2), 1);
     EXPECT_EQ(Data().OnGetUnlockLevel(0, Hard, 3), 0);
+}
+
+// The chapters lie over whichever backdrop the screen before them showed.
+TEST_F(CampaignMap, TheChaptersKeepTheBackdropOfTheScreenBefore) {
+    const auto shownBackdrop = [] {
+        std::vector<int> shown;
+        const auto backdrops = UI2DManager::I().node->Children();
+        for (int i = 0; i < std::ssize(backdrops); ++i)
+            if (backdrops[i]->IsActive()) shown.push_back(i);
+        return shown;
+    };
+    for (const ViewIndex before : {ViewIndex::MenuView, ViewIndex::SelectModeView}) {
+        Visit(before);
+        const std::vector<int> backdrop = shownBackdrop();
+        ASSERT_EQ(backdrop.size(), 1u);
+        OpenChapters();
+        EXPECT_EQ(shownBackdrop(), backdrop) << static_cast<int>(before);
+    }
 }
 
 TEST_F(CampaignMap, TheChoiceOutlastsAVisitButNotAChangeOfDifficulty) {

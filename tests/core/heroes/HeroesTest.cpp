@@ -69,6 +69,19 @@ TEST_F(Heroes, HPGrowsByATenthALevelAndThreeTenthsARank) {
     }
 }
 
+// Each stat takes the bonuses of its own kind, from the hero's features and from those shared by every hero.
+TEST_F(Heroes, MaxHPTakesTheHPBonusesAlone) {
+    hero.feature_atlevel = {{"", Option::HP, 0.5f, false, 1},
+                            {"", Option::Damge, 0.2f, false, 1},
+                            {"", Option::KI, 0.7f, false, 1},
+                            {"", Option::Speed, 0.9f, false, 1}};
+    records[5].feature_atlevel = {{"", Option::HP, 0.25f, true, 1}, {"", Option::Damge, 0.4f, true, 1}};
+    Store(2, 1);
+    const CharacterInfo fighter{.maxHP = 1000};
+    EXPECT_EQ(fighter.getMaxHP(2), 1000 + 200 + 750 + 300);
+    EXPECT_EQ(fighter.getMaxHP_NextRank(2), 1000 + 200 + 750 + 600);
+}
+
 TEST_F(Heroes, StatsGrowWithLevelAndRank) {
     Store(7, 1);
     EXPECT_EQ(info.totalMoveSpeed(50), 750);

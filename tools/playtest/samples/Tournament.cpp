@@ -17,11 +17,10 @@ void Play(int wins, bool thenLose, bool firstVisit = false) {
     ViewManager::SwitchView(ViewIndex::TournamentView);
 }
 
-const Sample samples[] = {{"TournamentView", [] { Play(0, false); }},
-                          {"TournamentView.FirstVisit", [] { Play(0, false, true); }},
-                          {"TournamentView.Semi", [] { Play(2, false); }},
-                          {"TournamentView.Won", [] { Play(4, false); }},
-                          {"TournamentView.Lost", [] { Play(3, true); }}};
+const Sample samples[] = {
+    {"TournamentView", [] { Play(0, false); }},      {"TournamentView.FirstVisit", [] { Play(0, false, true); }},
+    {"TournamentView.Semi", [] { Play(2, false); }}, {"TournamentView.Won", [] { Play(4, false); }},
+    {"TournamentView.Lost", [] { Play(3, true); }},  {"TournamentView.LostEarly", [] { Play(1, true); }}};
 
 }  // namespace
 }  // namespace gm::playtest

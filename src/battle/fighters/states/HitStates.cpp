@@ -35,8 +35,9 @@ void HitNormalState::ReloadState(const ReloadStateParam&) { Flinch(); }
 
 void HitNormalState::Flinch() {
     _parent.ForceFacingEnemy();
-    if (hitData->hitDirection == HitDirection::Vertical) _parent.animator->PlayAny(AnimationIndex::HIT_NORMAL_0);
-    if (hitData->hitDirection == HitDirection::Horizontal) _parent.animator->PlayAny(AnimationIndex::HIT_NORMAL_1);
+    // A flinch already under way plays on through a further blow.
+    if (hitData->hitDirection == HitDirection::Vertical) _parent.PlayAnimation(AnimationIndex::HIT_NORMAL_0);
+    if (hitData->hitDirection == HitDirection::Horizontal) _parent.PlayAnimation(AnimationIndex::HIT_NORMAL_1);
     BeginKnockBack();
 }
 
@@ -58,7 +59,7 @@ void HitHardState::ReloadState(const ReloadStateParam&) {
 
 void HitHardState::FlyOff() {
     _parent.ForceFacingEnemy();
-    _parent.animator->PlayAny(AnimationIndex::HIT_HARD);
+    _parent.PlayAnimation(AnimationIndex::HIT_HARD);
     _parent.RunGhost();
     BeginKnockBack();
 }
