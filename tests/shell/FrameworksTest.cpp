@@ -57,6 +57,7 @@ protected:
     static constexpr DialogIndex A = DialogIndex::PopupIAP, B = DialogIndex::PopupLife;
 
     Frameworks() {
+        ProbeDialog::quirk = Quirk::None;
         for (const std::string name : {"EmptyView", "ShopView", "HelpView"})
             WriteSnippet("v/" + name + ".xml", "<ProbeView/>");
         WriteSnippet("v/MenuView.xml", R"(<ProbeView><Button name="go" size="100"/></ProbeView>)");

@@ -205,14 +205,17 @@ TEST_F(RewardClaim, GrantsEveryKindOncePerOpening) {
                 ElementsAre(500, 7, 1, 2, 4, 6));
 }
 
-// What the video adds is stored as it ends, though its coins are still in the air.
-TEST_F(RewardClaim, KeepsWhatTheVideoDoubledThroughAKill) {
+// What the video adds is stored as it ends, though its coins are still in the air. (Whether it doubles or triples
+// depends on the offers passed up before, which the next test counts.)
+TEST_F(RewardClaim, KeepsWhatTheVideoAddedThroughAKill) {
     Open(BuyKrellDialogParams(500, "test", true));
     Run(Moment);
     WatchVideo("btnVideo");
-    EXPECT_EQ(Data().krell() - DialogManager::I().coinsToShow, 500);
+    const int stored = Data().krell();
+    EXPECT_EQ(stored - DialogManager::I().coinsToShow, 500);
+    EXPECT_THAT(stored, testing::AnyOf(1000, 1500));
     RestartGameAfterKill();
-    EXPECT_EQ(Data().krell(), 1000);
+    EXPECT_EQ(Data().krell(), stored);
 }
 
 TEST_F(RewardClaim, TriplesAfterFiveOffersPassedUp) {

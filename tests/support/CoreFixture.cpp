@@ -2,11 +2,28 @@
 
 #include <fmt/core.h>
 
+#include "core/match/Selection.h"
+#include "core/timers/TrueTime.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/services/sandbox/Sandboxes.h"
 
 namespace gm {
+namespace {
+
+// Every test starts with the chosen level, the tutorial flags and the clock as a new process has them.
+struct FreshSelection : testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& /*test*/) override {
+        CampaignSelection::MapSelected = CampaignSelection::LevelSelected = -1;
+        ChapterOpponents::ListEnemyId.clear();
+        TutorialState::isTutorial = TutorialState::isTutorialUI = false;
+        TrueTime::ForgetTime();
+    }
+};
+
+const bool freshSelection = (testing::UnitTest::GetInstance()->listeners().Append(new FreshSelection), true);
+
+}  // namespace
 
 std::string CoreFixture::LastEvent() {
     const auto& events = Platform::I().Sandbox().analytics.Events();

@@ -32,6 +32,9 @@ protected:
 private:
     static void Boot();
     static void Quit();
+
+    // The match state that the test's rules read until a game manager takes over, new for each test.
+    MatchState match_;
 };
 
 }  // namespace gm

@@ -5,21 +5,41 @@
 #include <iterator>
 
 #include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/input/Controls.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 
 namespace gm {
 namespace {
 
-// Every test reads the baked assets, with or without a fixture.
-struct BakedAssets : testing::Environment {
-    void SetUp() override { Assets::SetRoot(GALEMASK_BAKED_ASSETS); }
+// Every test starts with the engine as a new process has it, whatever the tests before it in the same process left:
+// no node, the focus, nothing held, the first frame, the usual screen and the baked assets, with or without a fixture.
+struct FreshEngine : testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& /*test*/) override {
+        if (World::Root().ChildCount() > 0) World::Quit();
+        World::SetFocus(true);
+        Input::ReleaseAll();
+        Controls::ReleaseScripted();
+        Assets::SetRoot(GALEMASK_BAKED_ASSETS);
+        Log::ForgetErrors();
+        Time::Reset();
+        Screen::SetSize({1280, 720});
+    }
 };
 
-const auto* const bakedAssets = testing::AddGlobalTestEnvironment(new BakedAssets);
+const bool freshEngine = (testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine), true);
 
 }  // namespace
 
 PlatformFixture::PlatformFixture() {
     platform_.emplace(folder_.Path(), Platform::Simulation{*ParseDate("2027-01-04T09:00:00")});
+}
+
+PlatformFixture::~PlatformFixture() {
+    if (World::Root().ChildCount() > 0) World::Quit();
 }
 
 PlatformFixture::StoredFiles PlatformFixture::ReadStoredFiles() const {

@@ -16,6 +16,8 @@ namespace gm {
 class PlatformFixture : public testing::Test {
 protected:
     PlatformFixture();
+    // Quits whatever the test left in the world while the device still stands.
+    ~PlatformFixture() override;
 
     static Preferences& Prefs() { return Platform::I().Prefs(); }
     // The files of the data folder as they stand, by name.

@@ -117,7 +117,7 @@ void MenuView::GreetPlayer() {
 }
 
 void MenuView::PreWalkIn() {
-    ++visitCounter;
+    ++*visitCounter;
     UI2DManager::I().ShowUI(UI2DManager::UI2D::MENU);
 }
 
@@ -126,9 +126,9 @@ void MenuView::WalkedIn() {
     GlobalGUI::I().loadUIView->EndLoadView();
     OnRefreshItem();
     DataManager::I().OnItemChange.Add(this, &MenuView::OnRefreshItem);
-    if (visitCounter >= ArrivalsPerSale) {
+    if (*visitCounter >= ArrivalsPerSale) {
         OnShowSale();
-        visitCounter = 0;
+        *visitCounter = 0;
     }
     heroUI->OnShow(MatchState::player());
     heroPlate->ShowHero(MatchState::player());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
 #include "shell/screens/View.h"
 
 namespace gm {
@@ -64,7 +65,7 @@ private:
     // The last of the combo packs.
     static constexpr int StarterCombo = 4;
     // Arrivals since the menu last opened a sale by itself.
-    static inline int visitCounter = 0;
+    static inline PerRun<int> visitCounter{0};
 
     Ref<HeroUIManager> heroUI;
     Ref<NamePlate> heroPlate;

@@ -40,7 +40,7 @@ void WinRewards::Describe(Fields& f) {
 }
 
 void WinRewards::Open(const CampaignWin& win, bool isTutorial) {
-    ++countWin;
+    ++*countWin;
     isFirstWin = win.IsFirstWin();
     if (isTutorial) {
         SettleTutorial();
@@ -68,11 +68,11 @@ void WinRewards::SettleLevel(const CampaignWin& win) {
     if (!isFirstWin) return txtNext->SetText("X10");
     valueHero = MatchState::GetHeroReward(win.level, win.chapter);
     idHero = MatchState::RandomHero();
-    txtNext->SetText(countWin >= WinsToShowTriple ? "X3" : "X2");
+    txtNext->SetText(*countWin >= WinsToShowTriple ? "X3" : "X2");
 }
 
 void WinRewards::Multiply() {
-    const bool triple = isFirstWin && countWin >= WinsToPayTriple;
+    const bool triple = isFirstWin && *countWin >= WinsToPayTriple;
     const int factor = triple ? 3 : isFirstWin ? 2 : RepeatMultiplier;
     Pay(factor - 1);
     if (triple && idHero >= 0 && valueHero > 0) {
@@ -82,7 +82,7 @@ void WinRewards::Multiply() {
     }
     for (int* amount : {&coinReward, &gemReward, &valueHero}) *amount = Saturated(int64_t{*amount} * factor);
     ShowReward();
-    countWin = 0;
+    *countWin = 0;
 }
 
 void WinRewards::Pay(int times) const {

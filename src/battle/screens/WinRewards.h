@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Node.h"
 
 namespace gm {
@@ -25,7 +26,7 @@ public:
 
 private:
     // Win popups opened since the game started, or since the last multiplier was paid.
-    static inline int countWin = 0;
+    static inline PerRun<int> countWin{0};
 
     void SettleTutorial();
     void SettleLevel(const CampaignWin& win);

@@ -44,6 +44,11 @@ void TrueTime::Forget(ScheduledTask& task) {
     for (auto* list : {&tasks, &unscheduledTasks, &waitingForTime}) std::erase(*list, &task);
 }
 
+void TrueTime::ForgetTime() {
+    now.reset();
+    for (auto* list : {&tasks, &unscheduledTasks, &waitingForTime}) list->clear();
+}
+
 void TrueTime::OnResetTimeGetRewardOnline() {
     time_get_online_reward = 0;
     OnlineSeconds.Reset();

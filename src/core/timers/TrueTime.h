@@ -25,6 +25,8 @@ public:
     static void Unschedule(ScheduledTask& task);
     // For a task that is being destroyed.
     static void Forget(ScheduledTask& task);
+    // Back to how a run starts: the time unknown until a clock runs, and no task scheduled.
+    static void ForgetTime();
 
     void OnResetTimeGetRewardOnline();
 

@@ -33,4 +33,6 @@ void Write(Level level, const std::string& message) {
 
 const std::vector<std::string>& Errors() { return errors; }
 
+void ForgetErrors() { errors.clear(); }
+
 }  // namespace gm::Log

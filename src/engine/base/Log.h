@@ -14,6 +14,8 @@ void Write(Level level, const std::string& message);
 
 // The errors logged so far, oldest first.
 const std::vector<std::string>& Errors();
+// Starts the list of errors anew, as a new run has it.
+void ForgetErrors();
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {

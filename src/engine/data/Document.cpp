@@ -7,15 +7,14 @@
 namespace gm {
 namespace {
 
-// Every file in this folder is a library that all templates see.
+// Every file in this folder is a library that all templates see. Like the documents, it is kept by where it lies.
 const std::vector<const Document*>& Kit() {
-    static const auto kit = [] {
-        std::vector<const Document*> documents;
+    static std::map<std::string, std::vector<const Document*>> kits;
+    const auto [kit, isNew] = kits.try_emplace(Assets::FullPath("ui/kit"));
+    if (isNew)
         for (const std::string& path : Assets::List("ui/kit", ".xml"))
-            if (const Document* document = Document::Load(path)) documents.push_back(document);
-        return documents;
-    }();
-    return kit;
+            if (const Document* document = Document::Load(path)) kit->second.push_back(document);
+    return kit->second;
 }
 
 }  // namespace

@@ -47,6 +47,11 @@ void Controls::SetButton(std::string_view name, bool held) { Named(buttons, name
 
 void Controls::SetAxis(std::string_view name, float value) { Named(axes, name).scripted = value; }
 
+void Controls::ReleaseScripted() {
+    for (ButtonState& button : buttons) button.scripted = false;
+    for (AxisState& axis : axes) axis.scripted = 0;
+}
+
 void Controls::BeginFrame() {
     for (ButtonState& button : buttons) {
         const bool reachable = button.onScreen.empty() || std::ranges::any_of(button.onScreen, &Component::IsLive);

@@ -18,6 +18,8 @@ public:
     // For a scripted player, from the next frame on. Like a finger, it cannot hold a button that is hidden.
     static void SetButton(std::string_view name, bool held);
     static void SetAxis(std::string_view name, float value);
+    // Lets go of every scripted button and axis.
+    static void ReleaseScripted();
 
     static void BeginFrame();
 };

@@ -19,7 +19,8 @@ struct BuildOrder {
 };
 
 Template SceneAt(int index) {
-    static const auto order = LoadRecord<BuildOrder>("scenes/build-order.json").value_or(BuildOrder{});
+    // Read at each load, which is rare, so that it follows the assets' root.
+    const auto order = LoadRecord<BuildOrder>("scenes/build-order.json").value_or(BuildOrder{});
     if (index >= 0 && index < std::ssize(order.scenes)) return order.scenes[index];
     Log::Error("scenes/build-order.json: there is no scene {}", index);
     return {};

@@ -23,6 +23,13 @@ public:
     // Takes effect with the next frame.
     static void SetScale(float scale) { scale_ = scale; }
 
+    // Back to how a run starts: frame 0 at time 0, at the usual pace.
+    static void Reset() {
+        delta_ = unscaledDelta_ = now_ = unscaledNow_ = 0;
+        scale_ = 1;
+        frame_ = 0;
+    }
+
     static void BeginFrame(double seconds) {
         ++frame_;
         unscaledDelta_ = seconds;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/services/Settings.h"
 #include "engine/services/sandbox/Sandboxes.h"
 #include "engine/storage/DataFolder.h"
@@ -55,6 +56,7 @@ Platform::Platform(std::string dataFolder, std::optional<Simulation> simulation)
     : simulation_(std::move(simulation)),
       parts_(std::make_unique<Parts>(std::move(dataFolder), simulation_.has_value())) {
     current = this;
+    Runs::Begin();
 }
 
 Platform::~Platform() {

@@ -5,6 +5,7 @@
 #include "core/player/DataManager.h"
 #include "core/player/StoredInt.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/PerRun.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "shell/audio/AudioManager.h"
@@ -62,7 +63,7 @@ public:
         if (reward_) location = claim->location;
         booked_ = reward_ && claim->booked;
         const bool offered = reward_ && claim->isX2 && VideosToday.Get() < VideosPerDay;
-        if (offered) ++BuyKrellDialogCounter;
+        if (offered) ++*BuyKrellDialogCounter;
         objRemaining->SetActive(offered);
         ShowOffer(offered);
         card->SetActive(reward_.has_value());
@@ -87,9 +88,9 @@ public:
 
 private:
     // Openings that have offered the video since the last one was watched.
-    static inline int BuyKrellDialogCounter = 0;
+    static inline PerRun<int> BuyKrellDialogCounter{0};
 
-    static int Multiplier() { return BuyKrellDialogCounter > OffersBeforeTriple ? 3 : 2; }
+    static int Multiplier() { return *BuyKrellDialogCounter > OffersBeforeTriple ? 3 : 2; }
 
     Routine IEStart() {
         btnExit->SetActive(false);
@@ -108,7 +109,7 @@ private:
         VideosToday.Add(1);
         ShowOffer(false);
         Grant((Multiplier() - 1) * reward_->value, Multiplier() * reward_->value, false);
-        BuyKrellDialogCounter = 0;
+        *BuyKrellDialogCounter = 0;
     }
 
     // Coins and gems are stored at once and counted by the top bar as their icons reach it; the rest is stored at once.

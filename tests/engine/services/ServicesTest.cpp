@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/PerRun.h"
+
 #include "engine/services/Settings.h"
 #include "engine/services/sandbox/Sandboxes.h"
 #include "engine/storage/DataFolder.h"
@@ -21,6 +23,15 @@ TEST(Dates, ReadAndWriteTheSameText) {
     EXPECT_EQ(FormatDate(630'822'816'005'000'000), "2000-01-01T00:00:00.5");
     for (const char* text : {"", "2027-02-31T00:00:00", "2027-01-04", "2027-01-04T09:00:00x", "2027-01-04T09:00:00.x"})
         EXPECT_FALSE(ParseDate(text)) << text;
+}
+
+// A count kept for one run of the game starts again when the game does, as a static does in a process of its own.
+TEST_F(Services, AValueKeptForARunStartsAgainWithTheNextRun) {
+    static PerRun<int> visits{3};
+    *visits += 2;
+    EXPECT_EQ(*visits, 5);
+    RestartPlatform();
+    EXPECT_EQ(*visits, 3);
 }
 
 TEST_F(Services, AVideoReportsItsRewardBeforeItCloses) {
