@@ -55,7 +55,7 @@ TEST_F(ShellAudio, ABankPausesFadesAndSwapsItsSounds) {
     bank.PlaySound(SoundIndex::KI_CHARGE_LOOP);
     bank.PlaySound(SoundIndex::HIT_1);
     bank.PauseSound(SoundIndex::KI_CHARGE_LOOP);
-    EXPECT_THAT(Playing(), ElementsAre(Clip("fight/hit_1")));
+    EXPECT_THAT(Playing(), IsEmpty());
     bank.ResumeSound(SoundIndex::KI_CHARGE_LOOP);
     EXPECT_THAT(Playing(), UnorderedElementsAre(Clip("fight/ki_charge_loop"), Clip("fight/hit_1")));
 

@@ -105,7 +105,7 @@ void BaseCharacter::StandBy() {
 
 void BaseCharacter::OnWin() { ChangeState(*winState); }
 
-// The time scale holds everything else still; a blow's sound already on its way plays out.
+// Named for the charge's hum, which would drone on over the pause screen; the bank holds all its sounds.
 void BaseCharacter::OnPause() { audioHandle->PauseSound(SoundIndex::KI_CHARGE_LOOP); }
 
 void BaseCharacter::OnResume() { audioHandle->ResumeSound(SoundIndex::KI_CHARGE_LOOP); }

@@ -59,12 +59,12 @@ void AudioHandle::StopSoundSmooth(SoundIndex index) {
                   }).Then([source] { source->Stop(); });
 }
 
-void AudioHandle::PauseSound(SoundIndex index) {
-    if (Sound* sound = Find(index)) sound->source->Pause();
+void AudioHandle::PauseSound(SoundIndex /*index*/) {
+    for (const Sound& sound : sounds) sound.source->Pause();
 }
 
-void AudioHandle::ResumeSound(SoundIndex index) {
-    if (Sound* sound = Find(index)) sound->source->Resume();
+void AudioHandle::ResumeSound(SoundIndex /*index*/) {
+    for (const Sound& sound : sounds) sound.source->Resume();
 }
 
 void AudioHandle::Clear() {

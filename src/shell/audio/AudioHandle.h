@@ -18,7 +18,7 @@ public:
     void StopSound(SoundIndex index);
     // Fades the sound out first.
     void StopSoundSmooth(SoundIndex index);
-    // Holds that one sound where it is, and lets it go on.
+    // These two hold the whole bank where it is and let it go on, whichever sound they are given.
     void PauseSound(SoundIndex index);
     void ResumeSound(SoundIndex index);
 

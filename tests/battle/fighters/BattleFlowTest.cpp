@@ -110,8 +110,8 @@ TEST_F(BattleFlow, EveryFighterAndEveryMapLoadsAndEachFighterHasEverySound) {
     EXPECT_EQ(Log::Errors(), std::vector<std::string>{});
 }
 
-// The pause holds the charge's hum, which would drone on over the pause screen; a blow's sound plays out.
-TEST_F(BattleFlow, APauseHoldsOnlyTheChargingSound) {
+// The pause holds the charge's hum, which would drone on over the pause screen, and every other sound of the fighter.
+TEST_F(BattleFlow, APauseHoldsTheFightersSounds) {
     Begin();
     const auto playing = [](bool loops) {
         int count = 0;
@@ -129,9 +129,10 @@ TEST_F(BattleFlow, APauseHoldsOnlyTheChargingSound) {
     ASSERT_GE(blows, 2);
     Battle().OnPause();
     EXPECT_EQ(playing(true), 0);
-    EXPECT_EQ(playing(false), blows);
+    EXPECT_EQ(playing(false), 0);
     Battle().OnResume();
     EXPECT_EQ(playing(true), 2);
+    EXPECT_EQ(playing(false), blows);
 }
 
 TEST_F(BattleFlow, FurtherHitsNeitherEndTheFightNorThawItUnderTheReviveOffer) {
