@@ -18,8 +18,8 @@ const auto* const bakedAssets = testing::AddGlobalTestEnvironment(new BakedAsset
 
 }  // namespace
 
-PlatformFixture::PlatformFixture() {
-    platform_.emplace(folder_.Path(), Platform::Simulation{*ParseDate("2027-01-04T09:00:00")});
+PlatformFixture::PlatformFixture(Preferences::Check soundPreferences) : soundPreferences_(std::move(soundPreferences)) {
+    platform_.emplace(folder_.Path(), Platform::Simulation{*ParseDate("2027-01-04T09:00:00")}, soundPreferences_);
 }
 
 PlatformFixture::StoredFiles PlatformFixture::ReadStoredFiles() const {
@@ -41,7 +41,7 @@ void PlatformFixture::RestartPlatform(Ticks later, const std::optional<StoredFil
         for (const auto& [name, bytes] : *files)
             std::ofstream(std::filesystem::path(folder_.Path()) / name, std::ios::binary) << bytes;
     }
-    platform_.emplace(folder_.Path(), Platform::Simulation{now + later});
+    platform_.emplace(folder_.Path(), Platform::Simulation{now + later}, soundPreferences_);
 }
 
 }  // namespace gm
