@@ -224,6 +224,9 @@ TEST_F(PlayerData, ABracketThatCannotBePlayedIsDrawnAnew) {
         spoil(bracket);
         texts.push_back(bracket.ToJson());
     }
+    // A round too wide for an int must not wrap round to the one it was.
+    std::string wide = sound.ToJson();
+    texts.push_back(wide.replace(wide.find(R"("roundCurrent":1)"), 16, R"("roundCurrent":4294967297)"));
     for (const std::string& text : texts) {
         Prefs().SetString("tournament.data", text);
         Data().LoadTournamentData();
