@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/player/DataManager.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -24,7 +25,7 @@ std::string DataFolderFrom(const std::vector<std::string>& arguments) {
 
 int Play(std::string dataFolder) {
     Assets::SetRoot(FindAssetsFolder());
-    Platform platform(std::move(dataFolder));
+    Platform platform(std::move(dataFolder), std::nullopt, DataManager::HoldsSoundRecord);
     const auto display = Display::Open({.title = platform.Config().Text("app/name"), .vsync = true});
     if (!display) return EXIT_FAILURE;
     GameWindow window(*display);

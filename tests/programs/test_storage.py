@@ -5,6 +5,7 @@ import json
 import os
 import random
 import shutil
+import sqlite3
 import subprocess
 
 from installation import BUILD, PATIENCE, InstalledTest
@@ -44,28 +45,75 @@ class DataFolderTest(InstalledTest):
                 self.assertRegex(errors[0], f"set aside as preferences.damaged-{number}.db; .*last good copy")
                 self.assertEqual((self.data / f"preferences.damaged-{number}.db").read_bytes(), damaged)
 
-    def test_a_full_disk_is_reported_keeps_the_game_running_and_loses_nothing(self):
+    def test_a_record_with_a_broken_byte_comes_back_from_the_last_good_copy_and_the_player_is_told(self):
+        self.play("set qwix.first 1", "set isCollectDailyGift 1", 'set SAVE_GAME_DATA {"krell":4321,"diamond":777}',
+                  "start", "wait 2")
+        self.play("start", "wait 2")
+        with sqlite3.connect(self.data / "preferences.db") as stored:
+            stored.execute("""UPDATE preferences SET value = replace(value, '"diamond"', '"diamonD"')
+                              WHERE key = 'SAVE_GAME_DATA'""")
+        stored.close()
+        told, gems, errors = self.play("start", "until MessageDialog", "get /texts/msg", "get /record/diamond",
+                                       "get /errors")[-3:]
+        self.assertEqual(gems, 777)
+        self.assertEqual(len(errors), 1, errors)
+        self.assertRegex(errors[0], "set aside as preferences.damaged-1.db; .*last good copy")
+        self.assertEqual(told, ["A damaged save file was set aside, and your progress was restored from the last "
+                                "good copy."])
+        # Told once: the next start is a sound one.
+        self.assertEqual(self.play("start", "wait 5", "get /dialogs")[-1], [])
+
+    def small_disk(self, *options):
         if os.geteuid() != 0:
             self.skipTest("a small disk of its own needs root to mount")
-        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", self.data], capture_output=True)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", ",".join(options), "tmpfs", self.data],
+                                 capture_output=True)
         if mounted.returncode:
             self.skipTest(f"no small disk can be mounted: {mounted.stderr.strip()}")
         self.addCleanup(subprocess.run, ["umount", "-l", self.data], check=True)
-        stored = self.save()
 
-        filler = self.data / "filler"
-        with filler.open("wb", buffering=0) as room:
-            try:
-                while True:
-                    room.write(bytes(4096))
-            except OSError as full:
-                self.assertEqual(full.errno, errno.ENOSPC)
-        errors = self.play("start", "wait 2", "monkey 60", "get /errors")[-1]
+    def assert_told_and_nothing_lost(self, stored, fill):
+        """With the disk filled, the game plays on and says why it cannot save; once there is room, nothing is lost."""
+        fillers = fill()
+        told, errors = self.play("start", "until MessageDialog", "get /texts/msg", "monkey 60", "get /errors")[-3::2]
         self.assertEqual(len(errors), 1, errors)
         self.assertIn("Progress cannot be saved", errors[0])
+        self.assertRegex(errors[0], "disk is full|No space left on device")
+        self.assertIn("the device is full", told[0])
 
-        filler.unlink()
+        for filler in fillers:
+            filler.unlink()
         found, errors = self.play("start", "wait 2", "get /prefs", "get /errors")[-2:]
         self.assertEqual(errors, [])
         self.assertEqual(sorted(set(stored) - set(found)), [])
         self.assertEqual(found["marker"], 7)
+
+    def test_a_full_disk_is_reported_keeps_the_game_running_and_loses_nothing(self):
+        self.small_disk("size=1m")
+        stored = self.save()
+
+        def fill():
+            filler = self.data / "filler"
+            with filler.open("wb", buffering=0) as room:
+                try:
+                    while True:
+                        room.write(bytes(4096))
+                except OSError as full:
+                    self.assertEqual(full.errno, errno.ENOSPC)
+            return [filler]
+        self.assert_told_and_nothing_lost(stored, fill)
+
+    def test_a_disk_with_no_free_inodes_is_reported_by_its_real_cause(self):
+        self.small_disk("size=1m", "nr_inodes=32")
+        stored = self.save()
+
+        def fill():
+            fillers = []
+            try:
+                while True:
+                    fillers.append(self.data / f"filler-{len(fillers)}")
+                    fillers[-1].touch()
+            except OSError as full:
+                self.assertEqual(full.errno, errno.ENOSPC)
+            return fillers[:-1]
+        self.assert_told_and_nothing_lost(stored, fill)

@@ -12,7 +12,7 @@ namespace gm {
 // A new player's game with nothing on screen: the clock, the profile, analytics, the tables and the record.
 class CoreFixture : public PlatformFixture {
 protected:
-    CoreFixture() { Boot(); }
+    CoreFixture() : PlatformFixture(DataManager::HoldsSoundRecord) { Boot(); }
     ~CoreFixture() override { Quit(); }
 
     static DataManager& Data() { return DataManager::I(); }

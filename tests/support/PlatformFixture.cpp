@@ -34,8 +34,8 @@ const bool freshEngine = (testing::UnitTest::GetInstance()->listeners().Append(n
 
 }  // namespace
 
-PlatformFixture::PlatformFixture() {
-    platform_.emplace(folder_.Path(), Platform::Simulation{*ParseDate("2027-01-04T09:00:00")});
+PlatformFixture::PlatformFixture(Preferences::Check soundPreferences) : soundPreferences_(std::move(soundPreferences)) {
+    platform_.emplace(folder_.Path(), Platform::Simulation{*ParseDate("2027-01-04T09:00:00")}, soundPreferences_);
 }
 
 PlatformFixture::~PlatformFixture() {
@@ -61,7 +61,7 @@ void PlatformFixture::RestartPlatform(Ticks later, const std::optional<StoredFil
         for (const auto& [name, bytes] : *files)
             std::ofstream(std::filesystem::path(folder_.Path()) / name, std::ios::binary) << bytes;
     }
-    platform_.emplace(folder_.Path(), Platform::Simulation{now + later});
+    platform_.emplace(folder_.Path(), Platform::Simulation{now + later}, soundPreferences_);
 }
 
 }  // namespace gm

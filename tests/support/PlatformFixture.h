@@ -15,7 +15,8 @@ namespace gm {
 // Gives a test a simulated device with an empty data folder. Its clock starts at 2027-01-04T09:00:00.
 class PlatformFixture : public testing::Test {
 protected:
-    PlatformFixture();
+    // The check is the game's test of stored preferences that it can go on from.
+    explicit PlatformFixture(Preferences::Check soundPreferences = {});
     // Quits whatever the test left in the world while the device still stands.
     ~PlatformFixture() override;
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     TemporaryFolder folder_;
+    const Preferences::Check soundPreferences_;
     std::optional<Platform> platform_;
 };
 

@@ -30,7 +30,7 @@ public:
 
 private:
     TemporaryFolder folder_;
-    Platform platform_{folder_.Path()};
+    Platform platform_{folder_.Path(), std::nullopt, DataManager::HoldsSoundRecord};
 };
 
 // With its save, its flush and its analytics event.

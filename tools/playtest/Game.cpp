@@ -1,5 +1,6 @@
 #include "playtest/Game.h"
 
+#include "core/player/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Display.h"
@@ -20,7 +21,8 @@ Game* current = nullptr;
 }  // namespace
 
 Game::Game(Options given)
-    : options(std::move(given)), platform_(options.data, Platform::Simulation{options.date, options.language}) {
+    : options(std::move(given)),
+      platform_(options.data, Platform::Simulation{options.date, options.language}, DataManager::HoldsSoundRecord) {
     current = this;
     Screen::SetSize({options.width, options.height});
     Random::Seed(options.seed);

@@ -25,17 +25,27 @@ StoredInt Fragments(int hero) { return {"hero_" + std::to_string(hero)}; }
 bool IsStoneKind(int id) { return id >= 0 && id < GameConfig::StoneKindCount; }
 std::string StoneName(int id) { return "stone_" + std::to_string(id); }
 
+bool IsBlank(std::string_view record) { return record.size() <= BlankRecordLength; }
+
 std::optional<GameSaveData> ReadRecord() {
     const std::string text = Prefs().GetString(RecordKey);
-    if (text.size() <= BlankRecordLength) return std::nullopt;
-    if (auto record = GameSaveData::FromJson(text)) return record;
-    Log::Error("The player record is damaged. It is kept under {}, and a fresh one starts", DamagedRecordKey);
+    if (IsBlank(text)) return std::nullopt;
+    std::string damage;
+    if (auto record = GameSaveData::FromJson(text, &damage)) return record;
+    Log::Error("The player record is damaged ({}). It is kept under {}, and a fresh one starts", damage,
+               DamagedRecordKey);
     Prefs().SetString(DamagedRecordKey, text);
     Prefs().Flush();
     return std::nullopt;
 }
 
 }  // namespace
+
+bool DataManager::HoldsSoundRecord(const Preferences::Values& stored) {
+    const auto found = stored.find(RecordKey);
+    const auto* text = found == stored.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return !text || IsBlank(*text) || GameSaveData::Reads(*text);
+}
 
 void DataManager::Init(const std::function<void()>& callback) {
     LoadSaveGameData();

@@ -4,6 +4,7 @@
 #include "core/player/GameSaveData.h"
 #include "core/player/TournamentData.h"
 #include "engine/scene/Singleton.h"
+#include "engine/storage/Preferences.h"
 
 namespace gm {
 
@@ -20,6 +21,8 @@ public:
     Notice<> OnItemChange;
     Notice<> OnDailyQuestUpdate;
 
+    // Whether stored preferences hold a record that reads, or none: the test of a file that the game can go on from.
+    static bool HoldsSoundRecord(const Preferences::Values& stored);
     // Loads the record and the bracket, once the tables are loaded.
     void Init(const std::function<void()>& callback = {});
     void LoadSaveGameData();

@@ -1,9 +1,13 @@
 #include "core/player/GameSaveData.h"
 
-#include <climits>
-#include <nlohmann/json.hpp>
+#include <fmt/core.h>
 
-#include "engine/base/Log.h"
+#include <climits>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <numeric>
+#include <set>
+
 #include "engine/data/Parse.h"
 
 namespace gm {
@@ -58,10 +62,54 @@ Json Written(const Missions& missions) {
     return json;
 }
 
-void ReadMember(const Json& object, const std::string& key, auto& member);
+// Why a stored text is not a sound record; empty while it is one.
+using Damage = std::string;
+
+bool Read(const Json& json, int& value);
+bool Read(const Json& json, bool& value);
+bool Read(const Json& json, Ticks& date);
+bool Read(const Json& json, Missions& missions, Damage& damage);
+
+template <class Member>
+bool Read(const Json& json, Member& member, Damage&) {
+    return Read(json, member);
+}
+
+void ForEachMember(DailyTaskData& task, auto visit) {
+    visit("number", task.number);
+    visit("isClaimed", task.isClaimed);
+}
+
+// One broken byte turns a member's name into a name of the same length.
+bool OneByteApart(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    return std::inner_product(a.begin(), a.end(), b.begin(), 0, std::plus<>(), std::not_equal_to<>()) == 1;
+}
+
+// Keys that name no member are passed over, unless one of them is a missing member's name with a byte broken.
+template <class Data>
+Damage ReadMembers(const Json& object, Data& data) {
+    Damage damage;
+    std::set<std::string, std::less<>> known;
+    std::vector<std::string> missing;
+    ForEachMember(data, [&](const std::string& key, auto& member) {
+        known.insert(key);
+        const auto found = object.find(key);
+        if (found == object.end()) return missing.push_back(key);
+        if (damage.empty() && !Read(*found, member, damage) && damage.empty())
+            damage = fmt::format("\"{}\" is of the wrong type", key);
+    });
+    for (const auto& [key, value] : object.items())
+        for (const std::string& name : missing)
+            if (damage.empty() && !known.contains(key) && OneByteApart(key, name))
+                damage = fmt::format("\"{}\" is broken", key);
+    return damage;
+}
 
 bool Read(const Json& json, int& value) {
-    if (!json.is_number_integer()) return false;
+    // Only a number too wide for any integer type reads as a real; it stops at the end of the range like the rest.
+    const bool tooWide = json.is_number_float() && std::abs(json.get<double>()) >= 0x1p63;
+    if (!json.is_number_integer() && !tooWide) return false;
     value = static_cast<int>(std::clamp<double>(json.get<double>(), INT_MIN, INT_MAX));
     return true;
 }
@@ -77,20 +125,38 @@ bool Read(const Json& json, Ticks& date) {
     return parsed.has_value();
 }
 
-bool Read(const Json& json, Missions& missions) {
+bool Read(const Json& json, Missions& missions, Damage& damage) {
     if (!json.is_object()) return false;
     for (const auto& [key, task] : json.items()) {
         TypeMission kind;
         if (!Parse(key, kind)) continue;
-        ReadMember(task, "number", missions[kind].number);
-        ReadMember(task, "isClaimed", missions[kind].isClaimed);
+        if (!task.is_object()) return false;
+        damage = ReadMembers(task, missions[kind]);
+        if (!damage.empty()) return false;
     }
     return true;
 }
 
-void ReadMember(const Json& object, const std::string& key, auto& member) {
-    if (const auto found = object.find(key); found != object.end() && !Read(*found, member))
-        Log::Error("The player record's \"{}\" is of the wrong type, and starts afresh", key);
+// A broken byte may also turn one key into another of the same object.
+Json ParseWithoutTwins(std::string_view text) {
+    std::vector<std::set<std::string>> objects;
+    bool twins = false;
+    Json json = Json::parse(
+        text,
+        [&](int, Json::parse_event_t event, Json& parsed) {
+            if (event == Json::parse_event_t::object_start) objects.emplace_back();
+            if (event == Json::parse_event_t::object_end) objects.pop_back();
+            if (event == Json::parse_event_t::key)
+                twins = !objects.back().insert(parsed.get<std::string>()).second || twins;
+            return true;
+        },
+        false);
+    return twins ? Json() : json;
+}
+
+Damage ReadInto(GameSaveData& data, std::string_view text) {
+    const Json json = ParseWithoutTwins(text);
+    return json.is_object() ? ReadMembers(json, data) : "it is not one JSON object with keys of its own";
 }
 
 }  // namespace
@@ -101,12 +167,17 @@ std::string GameSaveData::ToJson() const {
     return json.dump();
 }
 
-std::optional<GameSaveData> GameSaveData::FromJson(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
+std::optional<GameSaveData> GameSaveData::FromJson(std::string_view text, std::string* why) {
     GameSaveData data;
-    ForEachMember(data, [&](const std::string& key, auto& member) { ReadMember(json, key, member); });
+    const Damage damage = ReadInto(data, text);
+    if (why) *why = damage;
+    if (!damage.empty()) return std::nullopt;
     return data;
+}
+
+bool GameSaveData::Reads(std::string_view text) {
+    GameSaveData data(0);
+    return ReadInto(data, text).empty();
 }
 
 }  // namespace gm

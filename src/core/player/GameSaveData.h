@@ -17,6 +17,9 @@ struct DailyTaskData {
 
 // The player record, stored as one JSON text.
 struct GameSaveData {
+    GameSaveData() : GameSaveData(DateTimeHelper::GetTimeNow()) {}
+    explicit GameSaveData(Ticks made) : starterPackTime(made), lastFreeCasino(DateTimeHelper::YearBefore(made)) {}
+
     int krell = 0, diamond = 0;
     int commonkey = 0, epickey = 0;
     int freeRevival = 0;
@@ -30,7 +33,7 @@ struct GameSaveData {
     // Doubles the result screen's reward.
     bool buffgold = false;
     // When the record was made, which the limited-time offers count from.
-    Ticks starterPackTime = DateTimeHelper::GetTimeNow();
+    Ticks starterPackTime;
 
     // These start afresh every day.
     std::map<TypeMission, DailyTaskData> dailyTask;
@@ -42,11 +45,14 @@ struct GameSaveData {
     // These are only carried from save to save.
     int codeVersion = 0, dayLogin = 0, dailyDiamondRemain = 0;
     int morrakAdsWatched = 0, futureAdsWatched = 0, morrak3AdsWatched = 0, blueDorvanAdsWatched = 0;
-    Ticks lastFreeCasino = DateTimeHelper::YearBefore(starterPackTime);
+    Ticks lastFreeCasino;
 
     std::string ToJson() const;
-    // Absent unless the text is a JSON object. A member that is missing or of the wrong type keeps its default.
-    static std::optional<GameSaveData> FromJson(std::string_view text);
+    // A member that is missing keeps its default, and so does the whole record when the text is damaged: not a JSON
+    // object, a member of the wrong type, or a key that a broken byte has made out of a member's name. Says why.
+    static std::optional<GameSaveData> FromJson(std::string_view text, std::string* damage = nullptr);
+    // The same judgement, without the clock that a new record reads.
+    static bool Reads(std::string_view text);
 };
 
 }  // namespace gm

@@ -1,5 +1,7 @@
 #include "core/player/TournamentData.h"
 
+#include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Random.h"
@@ -14,12 +16,20 @@ constexpr int FirstEntrant = 42, EntrantCount = 30;
 
 size_t SlotsOf(int stage) { return 16 >> stage; }
 
+// A number too wide for an int stops at the nearest limit, and fails the checks below instead of wrapping into range.
+int IntOf(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end()) return 0;
+    if (!found->is_number()) return found->get<int>();
+    return static_cast<int>(std::clamp<double>(found->get<double>(), INT_MIN, INT_MAX));
+}
+
 TournamentData Read(const Json& json) {
-    TournamentData bracket{json.value("playerWin", false), json.value("roundCurrent", 0)};
+    TournamentData bracket{json.value("playerWin", false), IntOf(json, "roundCurrent")};
     for (const Json& stage : json.at("rounds")) {
         TournamentRoundData round{stage.value("unlock", false)};
         for (const Json& slot : stage.at("nodes"))
-            round.nodes.push_back({slot.value("CharId", 0), slot.value("isWin", false), slot.value("isUser", false)});
+            round.nodes.push_back({IntOf(slot, "CharId"), slot.value("isWin", false), slot.value("isUser", false)});
         bracket.rounds.push_back(std::move(round));
     }
     return bracket;

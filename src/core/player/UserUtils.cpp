@@ -1,8 +1,9 @@
 #include "core/player/UserUtils.h"
 
+#include <fmt/core.h>
+
 #include "core/player/CurrentUser.h"
 #include "core/utility/Utils.h"
-#include "engine/base/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/storage/Preferences.h"
 
@@ -29,7 +30,7 @@ std::unique_ptr<CurrentUser> ReadProfileFromDevice() {
     const std::string text = prefs.GetString(userSaveKey);
     if (prefs.GetString(userCheckSumKey) == CheckSumText(text))
         if (auto user = CurrentUser::Deserialize(text)) return user;
-    Log::Warning("The stored profile is damaged or was altered, so its timers start afresh");
+    // A damaged or altered profile silently starts afresh, and stays stored until the next save.
     return std::make_unique<CurrentUser>();
 }
 

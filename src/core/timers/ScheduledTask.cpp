@@ -14,6 +14,9 @@ namespace {
 
 bool IsDate(Ticks ticks) { return ticks >= 0 && ticks <= LastDate; }
 
+// The clock stops at the latest date, so a time set past it comes at that date, and reads back as one.
+Ticks Stored(Ticks date) { return std::min(date, LastDate); }
+
 // The JSON reader yields whole numbers as integers and the rest as reals, which count down to a whole tick.
 std::optional<Ticks> TicksOf(const nlohmann::ordered_json& value) {
     if (value.is_number_integer()) return value.get<Ticks>();
@@ -42,7 +45,7 @@ void ScheduledTask::SetNextCallIn(std::function<void()> action, float spanSecond
 
 void ScheduledTask::Serialize(pugi::xml_node xml) {
     for (const auto& [name, date] : StoredDates())
-        if (date) xml.append_attribute(name) = *date;
+        if (date) xml.append_attribute(name) = Stored(*date);
 }
 
 bool ScheduledTask::Deserialize(pugi::xml_node xml) {
@@ -59,7 +62,7 @@ bool ScheduledTask::ReadDate(pugi::xml_node xml, const char* attribute, std::opt
 
 nlohmann::ordered_json ScheduledTask::Serialize() {
     auto json = nlohmann::ordered_json::object();
-    for (const auto& [name, date] : StoredDates()) json[name] = date ? nlohmann::ordered_json(*date) : nullptr;
+    for (const auto& [name, date] : StoredDates()) json[name] = date ? nlohmann::ordered_json(Stored(*date)) : nullptr;
     return json;
 }
 

@@ -39,9 +39,9 @@ std::string KeptDeviceId(const DataFolder& folder, bool simulated) {
 }  // namespace
 
 struct Platform::Parts {
-    Parts(std::string dataFolder, bool simulated)
+    Parts(std::string dataFolder, bool simulated, Preferences::Check soundPreferences)
         : folder(std::move(dataFolder)),
-          preferences(folder),
+          preferences(folder, std::move(soundPreferences)),
           deviceId(KeptDeviceId(folder, simulated)),
           sandboxes(settings, folder, simulated) {}
 
@@ -52,9 +52,9 @@ struct Platform::Parts {
     Sandboxes sandboxes;
 };
 
-Platform::Platform(std::string dataFolder, std::optional<Simulation> simulation)
+Platform::Platform(std::string dataFolder, std::optional<Simulation> simulation, Preferences::Check soundPreferences)
     : simulation_(std::move(simulation)),
-      parts_(std::make_unique<Parts>(std::move(dataFolder), simulation_.has_value())) {
+      parts_(std::make_unique<Parts>(std::move(dataFolder), simulation_.has_value(), std::move(soundPreferences))) {
     current = this;
     Runs::Begin();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/services/Ticks.h"
+#include "engine/storage/Preferences.h"
 
 namespace gm {
 
@@ -15,7 +16,6 @@ class AttributionService;
 class DataFolder;
 class HapticsService;
 class NotificationService;
-class Preferences;
 class RemoteConfigService;
 class Settings;
 class SocialService;
@@ -34,7 +34,9 @@ public:
     };
 
     // Throws std::runtime_error, with one line for the player, when the assets or the data folder cannot be used.
-    explicit Platform(std::string dataFolder, std::optional<Simulation> simulation = std::nullopt);
+    // The game tells what stored preferences it can go on from.
+    explicit Platform(std::string dataFolder, std::optional<Simulation> simulation = std::nullopt,
+                      Preferences::Check soundPreferences = {});
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
     // Flushes the preferences.

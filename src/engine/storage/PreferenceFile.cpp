@@ -1,11 +1,52 @@
 #include "engine/storage/PreferenceFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 
 namespace gm {
+namespace {
+
+// The system's error behind a failure that reached the disk, or 0. SQLite's own words are the same for a full disk
+// and for a folder that may not be written ("unable to open database file"); these tell the two apart.
+int SystemErrorOf(sqlite3* database) {
+    const int kind = sqlite3_errcode(database) & 0xff;
+    const bool fromSystem = kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR || kind == SQLITE_FULL ||
+                            kind == SQLITE_PERM || kind == SQLITE_READONLY;
+    if (!fromSystem) return 0;
+    // A write that the disk refused for want of room leaves no error of its own.
+    const int code = sqlite3_system_errno(database);
+    return code == 0 && kind == SQLITE_FULL ? ENOSPC : code;
+}
+
+// Why no new file can be made beside the one at the path, or 0 when one can. SQLite retries a file that it cannot
+// create as read-only, and keeps the retry's error ("no such file"), which hides a full disk or a locked folder.
+int CreationRefusal(const std::string& path) {
+    const std::string probe = path + "-probe";
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int refusal = file < 0 && errno != EEXIST ? errno : 0;
+    if (file >= 0) close(file);
+    if (refusal == 0) unlink(probe.c_str());
+    return refusal;
+}
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// The file as it stands, never written and never locked.
+std::string UnchangingUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char letter : path)
+        uri += letter == '%' ? "%25" : letter == '?' ? "%3f" : letter == '#' ? "%23" : std::string(1, letter);
+    return uri + "?immutable=1";
+}
+
+}  // namespace
 
 // Bound values are not copied, and must outlive the step that uses them.
 class PreferenceFile::Statement {
@@ -35,7 +76,10 @@ public:
 
     Preferences::Value Value(int column) {
         switch (sqlite3_column_type(statement_, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
+            // A wider integer than the game stores stops at the nearest end of the range rather than wrap.
+            case SQLITE_INTEGER:
+                return static_cast<int>(
+                    std::clamp<sqlite3_int64>(sqlite3_column_int64(statement_, column), INT_MIN, INT_MAX));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
             default: return Text(column);
         }
@@ -50,8 +94,20 @@ PreferenceFile::Reading PreferenceFile::Read(Preferences::Values& values) {
     // Opening an empty file would make SQLite delete the log beside it, which may be all that is left.
     if (struct stat file{}; stat(path_.c_str(), &file) == 0 ? file.st_size == 0 : errno == ENOENT)
         return Reading::Blank;
-    if (!Open()) return FailReading();
+    const Reading reading = Open() ? ReadOpened(values) : FailReading();
+    // A folder with no room for the log can still be read, as long as no log is left: the file then holds it all.
+    const bool noRoom = reading == Reading::Unreadable && (sqlite3_errcode(database_) & 0xff) == SQLITE_CANTOPEN &&
+                        CreationRefusal(path_) != 0;
+    if (!noRoom || Exists(path_ + "-wal") || Exists(path_ + "-journal")) return reading;
+    Close();
+    sqlite3_open_v2(UnchangingUri(path_).c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const Reading unchanged = ReadOpened(values);
+    // Writing opens it again, the usual way.
+    Close();
+    return unchanged;
+}
 
+PreferenceFile::Reading PreferenceFile::ReadOpened(Preferences::Values& values) {
     Statement check(database_, "PRAGMA integrity_check(1)");
     if (!check.NextRow()) return FailReading();
     if (check.Text(0) != "ok") return Reading::Damaged;
@@ -98,13 +154,15 @@ bool PreferenceFile::StoreEach(const Preferences::Keys& keys, const Preferences:
 }
 
 bool PreferenceFile::CopyTo(const std::string& path) {
+    if (!Open()) return Fail();
     Statement copy(database_, "VACUUM INTO ?");
     copy.Bind(1, path);
     return copy.Run() || Fail();
 }
 
 void PreferenceFile::Close() {
-    sqlite3_close(database_);
+    // A statement that is still alive (one whose failure closes the file) holds the connection until it is finalized.
+    sqlite3_close_v2(database_);
     database_ = nullptr;
     writing_ = false;
 }
@@ -121,14 +179,22 @@ bool PreferenceFile::Run(const char* sql) const {
     return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool PreferenceFile::Fail() {
+void PreferenceFile::NoteFailure() {
+    systemError_ = SystemErrorOf(database_);
+    if ((sqlite3_errcode(database_) & 0xff) == SQLITE_CANTOPEN)
+        if (const int refusal = CreationRefusal(path_)) systemError_ = refusal;
     failure_ = sqlite3_errmsg(database_);
+    if (systemError_ != 0) failure_ += std::string(": ") + std::strerror(systemError_);
+}
+
+bool PreferenceFile::Fail() {
+    NoteFailure();
     if (sqlite3_errcode(database_) == SQLITE_CANTOPEN) Close();
     return false;
 }
 
 PreferenceFile::Reading PreferenceFile::FailReading() {
-    failure_ = sqlite3_errmsg(database_);
+    NoteFailure();
     const int code = sqlite3_errcode(database_);
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ? Reading::Damaged
                                                                                    : Reading::Unreadable;

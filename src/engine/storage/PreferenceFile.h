@@ -25,20 +25,24 @@ public:
     bool CopyTo(const std::string& path);
     void Close();
 
-    // Why the last failed operation failed.
+    // Why the last failed operation failed, and the system's error number behind it (0 when the system had none).
     const std::string& Failure() const { return failure_; }
+    int SystemError() const { return systemError_; }
 
 private:
     class Statement;
 
     bool Open();
+    Reading ReadOpened(Preferences::Values& values);
     bool Run(const char* sql) const;
     bool StoreEach(const Preferences::Keys& keys, const Preferences::Values& values) const;
+    void NoteFailure();
     bool Fail();
     Reading FailReading();
 
     std::string path_;
     std::string failure_;
+    int systemError_ = 0;
     sqlite3* database_ = nullptr;
     bool writing_ = false;
 };

@@ -10,9 +10,18 @@ namespace gm {
 
 using Reading = PreferenceFile::Reading;
 
-Preferences::Preferences(const DataFolder& folder)
-    : folder_(folder), file_(std::make_unique<PreferenceFile>(folder.PathOf(FileName))) {
-    if (!Load()) Recover();
+Preferences::Preferences(const DataFolder& folder, Check isSound)
+    : folder_(folder), isSound_(std::move(isSound)), file_(std::make_unique<PreferenceFile>(folder.PathOf(FileName))) {
+    const Reading reading = file_->Read(values_);
+    if (reading == Reading::Unreadable)
+        throw std::runtime_error(fmt::format("{} cannot be read: {}", folder_.PathOf(FileName), file_->Failure()));
+    if (reading == Reading::Sound && Holds(values_)) {
+        KeepCopy();
+        return;
+    }
+    // A file cut down to nothing looks like a first start, except that an earlier start has left its copy.
+    if (reading == Reading::Blank && !folder_.Exists(CopyName)) return;
+    Recover(reading == Reading::Sound);
 }
 
 Preferences::~Preferences() = default;
@@ -49,6 +58,9 @@ void Preferences::DeleteKey(std::string_view key) {
     if (values_.erase(std::string(key))) changed_.emplace(key);
 }
 
+const std::string& Preferences::Failure() const { return file_->Failure(); }
+int Preferences::SystemError() const { return file_->SystemError(); }
+
 bool Preferences::Flush() {
     if (changed_.empty()) return true;
     const bool stored = file_->Store(changed_, values_);
@@ -57,15 +69,6 @@ bool Preferences::Flush() {
         Log::Error("Progress cannot be saved in {} for now: {}", folder_.Path(), file_->Failure());
     failing_ = !stored;
     return stored;
-}
-
-bool Preferences::Load() {
-    const Reading reading = file_->Read(values_);
-    if (reading == Reading::Unreadable)
-        throw std::runtime_error(fmt::format("{} cannot be read: {}", folder_.PathOf(FileName), file_->Failure()));
-    if (reading == Reading::Sound) KeepCopy();
-    // A file cut down to nothing looks like a first start, except that an earlier start has left its copy.
-    return reading == Reading::Sound || (reading == Reading::Blank && !folder_.Exists(CopyName));
 }
 
 void Preferences::KeepCopy() {
@@ -88,13 +91,19 @@ std::string Preferences::SetAside() {
     return name;
 }
 
-void Preferences::Recover() {
+void Preferences::Recover(bool fileRead) {
+    Values copy;
+    const bool copyRead = PreferenceFile(folder_.PathOf(CopyName)).Read(copy) == Reading::Sound;
+    // Values that read back but do not hold together still beat nothing: only a copy that holds replaces them.
+    if (fileRead && !(copyRead && Holds(copy)))
+        return Log::Error("{} holds damaged values, and there is no good copy to go back to", folder_.PathOf(FileName));
     const bool existed = folder_.Exists(FileName);
     const std::string keptAs = SetAside();
-    const bool restored = PreferenceFile(folder_.PathOf(CopyName)).Read(values_) == Reading::Sound;
+    values_ = copyRead ? std::move(copy) : Values{};
+    started_ = !copyRead ? Start::Afresh : existed ? Start::Restored : Start::Sound;
     Log::Error("{} is {}; starting {}", folder_.PathOf(FileName),
                existed ? "damaged and has been set aside as " + keptAs : "missing",
-               restored ? "from the last good copy" : "afresh, as there is no good copy");
+               copyRead ? "from the last good copy" : "afresh, as there is no good copy");
     for (const auto& [key, value] : values_) changed_.insert(key);
     Flush();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,13 +20,20 @@ public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
+    // Whether values that SQLite reads back whole also hold together as the game needs them. A file whose values
+    // fail it counts as damaged, unless the copy is no better, and never becomes the copy.
+    using Check = std::function<bool(const Values&)>;
+    // What the start made of the stored file.
+    enum class Start { Sound, Restored, Afresh };
 
     static constexpr std::string_view FileName = "preferences.db";
     static constexpr std::string_view CopyName = "preferences.last-good.db";
 
     // Throws std::runtime_error when a file that may well be sound cannot be read: playing on would overwrite it.
-    explicit Preferences(const DataFolder& folder);
+    explicit Preferences(const DataFolder& folder, Check isSound = {});
     ~Preferences();
+
+    Start Started() const { return started_; }
 
     // A key that is missing, or holds another type, reads as the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -41,21 +49,28 @@ public:
 
     // A failure (a full disk) is logged once, and the changes wait for the next flush.
     bool Flush();
+    // Since the last flush failed, and why: the file's own words, then the system's, and the system's error number
+    // (0 when it had none).
+    bool Failing() const { return failing_; }
+    const std::string& Failure() const;
+    int SystemError() const;
 
 private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
-    bool Load();
+    bool Holds(const Values& values) const { return !isSound_ || isSound_(values); }
     void KeepCopy();
     std::string SetAside();
-    void Recover();
+    void Recover(bool fileRead);
 
     const DataFolder& folder_;
+    const Check isSound_;
     std::unique_ptr<PreferenceFile> file_;
     Values values_;
     Keys changed_;
     bool failing_ = false;
+    Start started_ = Start::Sound;
 };
 
 }  // namespace gm

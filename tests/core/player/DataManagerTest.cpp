@@ -73,24 +73,52 @@ TEST_F(PlayerData, BalancesStopAtTheIntegerLimits) {
     EXPECT_EQ(LifeSystemTask::LifeCurrent(), INT_MAX);
 }
 
-TEST_F(PlayerData, ADamagedRecordIsKeptAside) {
+TEST_F(PlayerData, ADamagedRecordWithNoGoodCopyIsKeptAside) {
     const std::string torn = R"({"krell":5000,"diam)";
-    StartWith("SAVE_GAME_DATA", torn);
+    Prefs().SetString("SAVE_GAME_DATA", torn);
+    Prefs().Flush();
+    RestartAfterKill();
     EXPECT_EQ(Data().krell(), 0);
+    EXPECT_TRUE(Data().firstLaunch);
     EXPECT_EQ(Prefs().GetString("SAVE_GAME_DATA.damaged"), torn);
-    EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("damaged")));
+    EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("no good copy"), HasSubstr("kept under")));
 }
 
-TEST_F(PlayerData, AMemberOfTheWrongTypeCostsOnlyItself) {
-    StartWith("SAVE_GAME_DATA", R"({"krell":"lots","diamond":7,"epickey":9999999999,"lastLogin":3,"lastHeroChoose":40,
-                                    "dailyTask":{"x":1,"3":{"number":2,"isClaimed":0}},"unknown":1})");
+TEST_F(PlayerData, ARecordWithOneBrokenByteComesBackFromTheLastGoodCopy) {
+    Data().AddKrell(5000, "Gift");
+    Data().EarnStone(1, 3, "Gift");
+    // This start leaves the copy.
+    Restart();
+    const std::string sound = Prefs().GetString("SAVE_GAME_DATA");
+    const std::pair<std::string_view, std::string_view> breaks[] = {
+        {R"({"playedDay_")", R"(["playedDay_")"},  // no longer JSON
+        {R"("krell":)", R"("krelL":)"},            // a key name
+        {R"("stone_1":)", R"("stone_2":)"},        // a key made into another
+        {R"(:5000,)", R"(:5.00,)"},                // a number of the wrong type
+        {R"("0001-01-01T00:00:00")", R"("0001-01-01T00:0x:00")"}};
+    for (const auto& [from, to] : breaks) {
+        std::string broken = sound;
+        Prefs().SetString("SAVE_GAME_DATA", broken.replace(broken.find(from), from.size(), to));
+        Prefs().Flush();
+        RestartAfterKill();
+        EXPECT_EQ(Prefs().Started(), Preferences::Start::Restored) << to;
+        EXPECT_EQ(std::pair(Data().krell(), Data().GetStone(1)), std::pair(5000, 3)) << to;
+        EXPECT_FALSE(Prefs().HasKey("SAVE_GAME_DATA.damaged"));
+    }
+    EXPECT_EQ(ReadStoredFiles().count("preferences.damaged-5.db"), 1u);
+}
+
+TEST_F(PlayerData, NumbersOutsideTheIntRangeStopAtItsLimits) {
+    StartWith("SAVE_GAME_DATA", R"({"krell":2147483648,"diamond":-2147483649,"epickey":9999999999,"commonkey":1e30,
+                                    "lastHeroChoose":40,"dailyTask":{"x":1,"3":{"number":2147483648}},"unknown":1,"stone_2":4})");
     const GameSaveData& record = Data().saveData;
-    EXPECT_EQ(std::tuple(record.krell, record.diamond, record.epickey), std::tuple(0, 7, INT_MAX));
+    EXPECT_EQ(std::tuple(record.krell, record.diamond, record.epickey, record.commonkey),
+              std::tuple(INT_MAX, INT_MIN, INT_MAX, INT_MAX));
     EXPECT_EQ(record.lastHeroChoose, 9);
-    EXPECT_EQ(record.get_online_reward_counter, -1);
-    EXPECT_EQ(Data().GetDailyMission(TypeMission::CASINO).number, 2);
-    EXPECT_THAT(Log::Errors(),
-                testing::ElementsAre(HasSubstr("krell"), HasSubstr("isClaimed"), HasSubstr("lastLogin")));
+    // Keys that are missing keep their first values, beside members whose names differ from theirs in one byte.
+    EXPECT_EQ(std::pair(record.get_online_reward_counter, Data().GetStone(2)), std::pair(-1, 4));
+    EXPECT_EQ(Data().GetDailyMission(TypeMission::CASINO).number, INT_MAX);
+    EXPECT_TRUE(Log::Errors().empty());
 }
 
 TEST_F(PlayerData, CampaignMarksUseTheirKeysAndStayInsideTheCampaign) {
@@ -196,6 +224,9 @@ TEST_F(PlayerData, ABracketThatCannotBePlayedIsDrawnAnew) {
         spoil(bracket);
         texts.push_back(bracket.ToJson());
     }
+    // A round too wide for an int must not wrap round to the one it was.
+    std::string wide = sound.ToJson();
+    texts.push_back(wide.replace(wide.find(R"("roundCurrent":1)"), 16, R"("roundCurrent":4294967297)"));
     for (const std::string& text : texts) {
         Prefs().SetString("tournament.data", text);
         Data().LoadTournamentData();

@@ -69,6 +69,15 @@ TEST_F(Profile, AnAlteredOrIncompleteOneStartsAfresh) {
     }
 }
 
+TEST_F(Profile, ATimerThatWouldEndPastTheLatestDateStillReadsBack) {
+    Restart(LastDate - Platform::I().Now() - TicksPerHour);
+    User()._SaleHeroSchedule.OnResetTimer();
+    ASSERT_TRUE(User()._SaleHeroSchedule.IsCountDown());
+    Restart();
+    EXPECT_TRUE(User()._SaleHeroSchedule.IsCountDown());
+    EXPECT_THAT(Prefs().GetString("currentUser"), testing::HasSubstr(std::to_string(LastDate)));
+}
+
 TEST_F(Profile, ClearingItReplacesItsTasksOnTheClock) {
     ProfileAssistant::ClearData();
     User().lifeSystem.AddLife(-100);
