@@ -28,6 +28,12 @@ class SoakTest(unittest.TestCase):
     def test_kills_lose_nothing_that_was_flushed(self):
         self.assertEqual(self.soak("kills.py", "--rounds", "6", "--seed", "3")["rounds"], 6)
 
+    def test_paid_actions_stay_whole_across_their_commits(self):
+        figures = self.soak("commits.py", "--only", "^(gem pack, doubled|hero level-up|common chest for gems|win)$",
+                            "--points", "4")
+        self.assertEqual(figures["actions"], 4)
+        self.assertEqual(figures["torn"], 0)
+
     def test_hostile_values_in_the_weightiest_keys_neither_crash_nor_hang(self):
         figures = self.soak("hostile.py", "--keys", "^(SAVE_GAME_DATA|currentUser|player.current)$",
                             "--seconds", "5", "--jobs", "3")

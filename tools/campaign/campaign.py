@@ -35,6 +35,7 @@ GRADES = ["D", "C", "B", "A", "S", "SS", "L", "SL", "Z"]
 SCALES = [float((re.search(r'hpScale="([\d.]+)"', line) or [0, 1])[1])
           for line in (BUILD.parent / "assets/CharacterInfo/heroes.xml").read_text().splitlines() if 'name="Hero/' in line]
 FIGHT_LIMIT = 600  # simulated seconds: a fight that runs longer is stuck
+STAR_BAR_SECONDS = 6  # from the answered offer to the last star, or to the chest of a full bar
 
 
 class Stuck(Exception):
@@ -138,6 +139,9 @@ class Player:
         return won
 
     def after_fight(self, won):
+        # The ways on are there from the start; the player stays until the stars have flown and the bar's chest is
+        # taken, which takes a few seconds once the reward's offer is answered.
+        stay = STAR_BAR_SECONDS
         for _ in range(40):
             self.game("wait 1")
             state = self.game.state()
@@ -153,6 +157,8 @@ class Player:
                 self.game("tap OnNoThank")
             elif top == "PopupShowReward":
                 self.take_cards(buttons)
+            elif top == "PopupWin" and stay > 0:
+                stay -= 1
             elif top in ("PopupWin", "PopupLose") and "OnHome" in buttons:
                 self.game("tap OnHome")
             elif self.take_gift(state):

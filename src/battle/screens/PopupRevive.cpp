@@ -4,6 +4,7 @@
 #include "battle/screens/InGameGUI.h"
 #include "core/match/MatchState.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/player/StoredInt.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/data/Fields.h"
@@ -132,6 +133,7 @@ void PopupRevive::OnFree() {
 }
 
 void PopupRevive::OnFreeRevival() {
+    const PaidAction paid;
     Click();
     if (DataManager::I().freeRevival() <= 0) return;
     DataManager::I().SpendFreeRevival(Location);
@@ -139,6 +141,7 @@ void PopupRevive::OnFreeRevival() {
 }
 
 void PopupRevive::OnGem() {
+    const PaidAction paid;
     Click();
     if (DataManager::I().diamond() < GemPrice) return;
     DataManager::I().SpendDiamond(GemPrice, Location);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/fighters/InGameManager.h"
 #include "battle/screens/CampaignWin.h"
 #include "battle/screens/FightResultPopup.h"
@@ -6,12 +8,11 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/match/MatchState.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Screen.h"
-#include "engine/services/Platform.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/dialogs/DialogManager.h"
@@ -31,8 +32,8 @@ constexpr int MostUnratedCount = 11;
 
 void Click() { AudioManager::I().PlaySound(MenuSoundIndex::CLICK); }
 
-// Closes a won campaign fight or the tutorial: stars and rewards, the multiplier video, the hero card, the star bar,
-// and then the ways on. Every battle gets a new one.
+// Closes a won campaign fight or the tutorial: stars and rewards, the multiplier video, the hero card and the star
+// bar, with the ways on beneath from the start. Every battle gets a new one.
 class PopupWin : public FightResultPopup {
 public:
     void Describe(Fields& f) override {
@@ -67,13 +68,19 @@ public:
         if (ThisPlatform::IsTablet()) FitTablet();
         isTutorial_ = TutorialState::isTutorial;
         win_.dif = MatchState::dif();
+        // The whole win is stored in one commit as the popup opens: the progress, the stars and the completion, the
+        // bar's count, the rewards and the hero card's fragments. Whatever follows only shows it, and the buttons
+        // can leave at any point. The stars that fly to the bar are judged before the win is stored.
+        const PaidAction paid;
         if (!isTutorial_) RecordWin();
         JudgeStars();
         objIconVideo->SetActive(NeedsVideo());
         heroUI->OnShow(MatchState::player());
-        starBar->ShowStarReward();
+        starBar->Gather(static_cast<int>(std::ranges::count(newStars_, true)));
         rewards_.Open(win_, isTutorial_);
-        if (!isTutorial_) StoreWin();
+        if (!isTutorial_) win_.Store();
+        // Counted as it opens, so that a player who leaves before the end still brings the sale offer nearer.
+        CountResult();
         anim->Play("Reward");
     }
 
@@ -100,12 +107,14 @@ public:
 
     void OnHome() {
         Click();
+        leaving_ = true;
         LeaveAfterInterstitialTo(ViewIndex::MenuView);
         tutorialGamePlay->Advance();
     }
 
     void OnUpgrade() {
         Click();
+        leaving_ = true;
         LeaveAfterInterstitialTo(ViewIndex::ShopView);
     }
 
@@ -152,6 +161,7 @@ private:
 
     void Multiply() {
         if (isOfferAnswered_) return;
+        const PaidAction paid;
         rewards_.Multiply();
         CheckFreeCard();
     }
@@ -178,6 +188,8 @@ private:
                 Routine flight = starBar->FlyStar(imgStarsWin[star]->node->WorldPosition());
                 co_await flight;
             }
+            // A player who has opened the way on is not shown the chest over it; it waits.
+            while (DialogManager::IsAnyShown()) co_await NextFrame{};
             Routine chest = starBar->OpenChestIfFull();
             co_await chest;
         }
@@ -185,12 +197,13 @@ private:
     }
 
     void End() {
-        CountResult();
         anim->Play("End");
         if (isTutorial_) {
             StoredInt{tutorialGamePlay->viewname}.Set(1);
             tutorialGamePlay->OnShow();
         }
+        // Nothing is offered on the way out.
+        if (leaving_ || DialogManager::IsAnyShown()) return;
         if (isShowRate()) {
             DialogManager::Show(DialogIndex::RatingDialog);
         } else {
@@ -202,13 +215,6 @@ private:
     bool isShowRate() const {
         return !isTutorial_ && DataManager::I().saveData.ratingCounter <= MostUnratedCount &&
                (win_.level == 4 || win_.level == 9);
-    }
-
-    // The win is stored with the rewards it has just paid, so that a game killed on the popup neither loses the
-    // stars nor pays the first win again. The stars that fly to the bar were judged before.
-    void StoreWin() const {
-        win_.Store();
-        Platform::I().Prefs().Flush();
     }
 
     Ref<Animator> anim;
@@ -223,7 +229,7 @@ private:
     CampaignWin win_;
     CampaignWin::Stars newStars_{};
     WinRewards rewards_;
-    bool isTutorial_ = false, isOfferAnswered_ = false;
+    bool isTutorial_ = false, isOfferAnswered_ = false, leaving_ = false;
 };
 
 GM_COMPONENT(PopupWin);

@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/player/CampaignProgress.h"
+#include "core/player/PaidAction.h"
+#include "core/player/StoredInt.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/data/Fields.h"
@@ -49,8 +52,14 @@ MenuSoundIndex StarBar::SoundOf(int star) {
     return std::array{MenuSoundIndex::STAR_0, MenuSoundIndex::STAR_1, MenuSoundIndex::STAR_2}.at(star);
 }
 
+void StarBar::Gather(int newStars) {
+    shown_ = CampaignProgress::StarReward();
+    CampaignProgress::SetStarReward(Saturated(int64_t{shown_} + newStars));
+    ShowStarReward();
+}
+
 void StarBar::ShowStarReward() {
-    const int starsReward = CampaignProgress::StarReward();
+    const int starsReward = std::min(shown_, starRequiteKey);
     imgProgressStarReward->fillAmount = static_cast<float>(starsReward) / starRequiteKey;
     txtProgressStarReward->SetText(fmt::format("{}/{}", starsReward, starRequiteKey));
 }
@@ -71,13 +80,13 @@ Routine StarBar::FlyStar(Vec2 from) {
     co_await Seconds{Beat};
     star->Destroy();
     AudioManager::I().PlaySound(SoundOf(countStar++));
-    CampaignProgress::SetStarReward(std::min(CampaignProgress::StarReward() + 1, starRequiteKey));
+    ++shown_;
     ShowStarReward();
     node->Get<Animator>()->Play("StarArrived");
 }
 
 Routine StarBar::OpenChestIfFull() {
-    if (CampaignProgress::StarReward() < starRequiteKey) co_return;
+    if (shown_ < starRequiteKey) co_return;
     const Ref<Node> chest = Spawn(objFxClaimStarReward, tfObjReward->WorldPosition());
     Tween::Scale(this, chest, {2, 2}, Beat).With(Ease::OutBack);
     Tween::MoveWorld(this, chest, txtProgressStarReward->node->WorldPosition(), 2 * Beat).With(Ease::OutBack);
@@ -93,12 +102,17 @@ Routine StarBar::OpenChestIfFull() {
     ShowStarReward();
 }
 
-// The cards are the player's from here on, even after a quit, so the stars are spent in the same breath.
+// The cards are the player's from here on, even after a quit, so the stars are spent in the same commit.
 Routine StarBar::RevealCards() {
-    RewardParams cards;
-    cards.OnGetEpicData2();
-    CampaignProgress::SetStarReward(0);
-    const Ref<BaseDialog> dialog = DialogManager::Show(DialogIndex::PopupShowReward, cards);
+    shown_ -= starRequiteKey;
+    Ref<BaseDialog> dialog;
+    {
+        const PaidAction paid;
+        RewardParams cards;
+        cards.OnGetEpicData2();
+        CampaignProgress::SetStarReward(std::max(CampaignProgress::StarReward() - starRequiteKey, 0));
+        dialog = DialogManager::Show(DialogIndex::PopupShowReward, cards);
+    }
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
     while (dialog && dialog->isShow) co_await NextFrame{};
 }

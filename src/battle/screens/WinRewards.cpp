@@ -16,6 +16,7 @@ namespace gm {
 namespace {
 
 constexpr const char* Location = "PopupWin";
+constexpr const char* CardLocation = "PopupShowCardHero";
 constexpr int TutorialGems = 10, TutorialFragments = 2;
 // A first win's video triples from the third win on, one win before its label says so.
 constexpr int WinsToPayTriple = 3, WinsToShowTriple = 4;
@@ -52,6 +53,8 @@ void WinRewards::Open(const CampaignWin& win, bool isTutorial) {
     // The icons are about to fly, so the slots and the balances must stand in their places already.
     for (const Ref<Node> icon : {imgCoin, imgCoinBalance}) icon->GetInParent<LayoutGroup>()->Arrange();
     Pay(1);
+    // The card's fragments are stored with the win, so that a player who leaves before the card turns keeps them.
+    if (HasHeroCard()) DataManager::I().AddFragment(idHero, valueHero, CardLocation);
     ShowReward();
 }
 
@@ -80,6 +83,8 @@ void WinRewards::Multiply() {
         // Fragments are not saved by their grant.
         DataManager::I().SaveGameData();
     }
+    // The card shows the multiplied fragments; what they add to those stored with the win is stored now.
+    if (HasHeroCard()) DataManager::I().AddFragment(idHero, Saturated(int64_t{valueHero} * (factor - 1)), CardLocation);
     for (int* amount : {&coinReward, &gemReward, &valueHero}) *amount = Saturated(int64_t{*amount} * factor);
     ShowReward();
     *countWin = 0;
@@ -101,8 +106,10 @@ void WinRewards::ShowReward() const {
 }
 
 BaseDialog* WinRewards::OpenHeroCard() const {
-    if (idHero < 0 || valueHero <= 0) return nullptr;
-    return DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(idHero, valueHero));
+    if (!HasHeroCard()) return nullptr;
+    PopupShowCardHeroParams card(idHero, valueHero);
+    card.booked = true;
+    return DialogManager::Show(DialogIndex::PopupShowCardHero, card);
 }
 
 void WinRewards::ShowHero() const {

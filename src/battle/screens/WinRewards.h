@@ -15,11 +15,11 @@ class WinRewards {
 public:
     void Describe(Fields& f);
 
-    // Settles the rewards, and pays the coins and gems at once.
+    // Settles the rewards, and pays the coins, the gems and the hero card's fragments at once.
     void Open(const CampaignWin& win, bool isTutorial);
-    // Pays what the video adds.
+    // Pays what the video adds, the card's fragments included.
     void Multiply();
-    // The dialog whose card pays the fragments; null when there are none.
+    // The dialog whose card shows the fragments; null when there are none.
     BaseDialog* OpenHeroCard() const;
     // Puts the hero's portrait in place of the face-down card.
     void ShowHero() const;
@@ -31,6 +31,7 @@ private:
     void SettleTutorial();
     void SettleLevel(const CampaignWin& win);
     void Pay(int times) const;
+    bool HasHeroCard() const { return idHero >= 0 && valueHero > 0; }
     void ShowReward() const;
 
     bool isFirstWin = false;

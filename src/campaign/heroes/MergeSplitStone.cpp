@@ -4,6 +4,7 @@
 
 #include "campaign/heroes/Refusals.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
@@ -96,6 +97,7 @@ std::string_view MergeSplitStone::Obstacle(const Recipe& recipe, int level) cons
 }
 
 void MergeSplitStone::Trade(const Recipe& recipe) {
+    const PaidAction paid;
     const int level = recipe.inputs.front()->ID, resultLevel = level + recipe.step;
     if (const std::string_view obstacle = Obstacle(recipe, level); !obstacle.empty()) {
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);

@@ -2,6 +2,7 @@
 #include "campaign/heroes/Refusals.h"
 #include "core/match/MatchState.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Fields.h"
@@ -148,6 +149,7 @@ void PopupConvert::OnSelectCard(int hero) {
 }
 
 void PopupConvert::OnConvertGold() {
+    const PaidAction paid;
     AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     if (!RequireCurrency(CurrencyType::KRELLE, CoinPrice) || !RequireFragments(idSelected, FragmentsTaken)) return;
     DataManager::I().SpendKrell(CoinPrice, Location);
@@ -162,6 +164,7 @@ void PopupConvert::OnConvertVideo() {
 }
 
 void PopupConvert::OnConvertSuccess(int hero) {
+    const PaidAction paid;
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
     // The new card is stored in the same save as the fragments it costs; the chest and the reveal only show it.
     PopupShowCardHeroParams card(MatchState::RandomHeroConvert(hero), FragmentsGiven);

@@ -1,6 +1,7 @@
 #include "campaign/heroes/Refusals.h"
 #include "core/match/MatchState.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/data/Fields.h"
 #include "engine/text/Localization.h"
@@ -121,6 +122,7 @@ void PopupRankup::OnShowTextPriceColor() {
 }
 
 void PopupRankup::OnRankup() {
+    const PaidAction paid;
     AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     const HeroDataRecord& hero = Hero();
     if (hero.getRank_Upped() == hero.getMaxRank_Upped()) return ShowRefusal("Heroes.TopRank");

@@ -4,6 +4,7 @@
 #include "campaign/heroes/ShopOffers.h"
 #include "core/match/MatchState.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/player/StoredInt.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/animation/Animator.h"
@@ -173,6 +174,7 @@ void ShopView::OnSelectHero() {
 }
 
 void ShopView::OnUpgradeHero() {
+    const PaidAction paid;
     tutorialView->Advance();
     if (!TryLevelUp(Selected(), WhileAlive(this, [this] { OnRankup(); }))) return;
     AudioManager::I().PlaySound(MenuSoundIndex::UPGRADE);
@@ -191,6 +193,7 @@ void ShopView::OnComplete(std::string_view clip) {
 }
 
 void ShopView::UnlocFighter(CurrencyType currency) {
+    const PaidAction paid;
     const int hero = Selected();
     if (!TryPayUnlock(hero, currency)) return;
     ShowThenRefresh(DialogIndex::PopupUnlock, PopupUnlockParams(hero));

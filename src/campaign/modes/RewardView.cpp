@@ -2,6 +2,7 @@
 #include "battle/screens/InGameGUI.h"
 #include "core/match/Selection.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "engine/data/Fields.h"
 #include "engine/text/Localization.h"
 #include "engine/text/StringExtensions.h"
@@ -223,6 +224,7 @@ class RewardView : public View {
     }
 
     void OnRebornDiamond() {
+        const PaidAction paid;
         if (DataManager::I().diamond() < RevivePrice) {
             DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams(Localization::Get("Modes.NoGems")));
             return OnShowGemPacks();

@@ -4,6 +4,7 @@
 #include "campaign/tournament/TournamentRules.h"
 #include "core/match/MatchState.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/player/StoredInt.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/animation/Animator.h"
@@ -280,6 +281,7 @@ void TounamentView::OnNoThank() {
 
 // Marked as taken before anything is booked, so that no way back to the screen pays it twice.
 void TounamentView::PayPrize(int multiplier) {
+    const PaidAction paid;
     if (DataManager::IsTournamentPrizeTaken()) return;
     DataManager::SetTournamentPrizeTaken(true);
     DataManager& data = DataManager::I();

@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -50,18 +51,41 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 void Preferences::Set(std::string_view key, Value value) {
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value) return;
+    Remember(key);
     values_.insert_or_assign(std::string(key), std::move(value));
     changed_.emplace(key);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    if (values_.erase(std::string(key))) changed_.emplace(key);
+    if (!values_.contains(key)) return;
+    Remember(key);
+    values_.erase(std::string(key));
+    changed_.emplace(key);
+}
+
+void Preferences::Remember(std::string_view key) {
+    if (transactions_ == 0) return;
+    const auto entry = values_.find(key);
+    undo_.push_back({std::string(key), entry == values_.end() ? std::nullopt : std::optional(entry->second),
+                     changed_.contains(key)});
+}
+
+void Preferences::TakeBack(size_t undone) {
+    for (; undo_.size() > undone; undo_.pop_back()) {
+        Undo& change = undo_.back();
+        if (change.previous)
+            values_.insert_or_assign(change.key, std::move(*change.previous));
+        else
+            values_.erase(change.key);
+        if (!change.wasChanged) changed_.erase(change.key);
+    }
 }
 
 const std::string& Preferences::Failure() const { return file_->Failure(); }
 int Preferences::SystemError() const { return file_->SystemError(); }
 
 bool Preferences::Flush() {
+    if (transactions_ > 0) return !failing_;
     if (changed_.empty()) return true;
     const bool stored = file_->Store(changed_, values_);
     if (stored) changed_.clear();
@@ -106,6 +130,19 @@ void Preferences::Recover(bool fileRead) {
                copyRead ? "from the last good copy" : "afresh, as there is no good copy");
     for (const auto& [key, value] : values_) changed_.insert(key);
     Flush();
+}
+
+Preferences::Transaction::Transaction(Preferences& preferences)
+    : preferences_(preferences), undoFrom_(preferences.undo_.size()), exceptions_(std::uncaught_exceptions()) {
+    ++preferences_.transactions_;
+}
+
+Preferences::Transaction::~Transaction() {
+    const bool failed = std::uncaught_exceptions() > exceptions_;
+    if (failed) preferences_.TakeBack(undoFrom_);
+    if (--preferences_.transactions_ > 0) return;
+    preferences_.undo_.clear();
+    if (!failed) preferences_.Flush();
 }
 
 }  // namespace gm

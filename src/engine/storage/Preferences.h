@@ -3,10 +3,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace gm {
 
@@ -17,6 +19,8 @@ class PreferenceFile;
 // Every sound start leaves a copy behind. A damaged file is set aside, and that copy takes its place.
 class Preferences {
 public:
+    class Transaction;
+
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
@@ -47,7 +51,8 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
     void DeleteKey(std::string_view key);
 
-    // A failure (a full disk) is logged once, and the changes wait for the next flush.
+    // A failure (a full disk) is logged once, and the changes wait for the next flush. Under a transaction the
+    // changes wait for its end, and the answer is whether the disk took the last ones.
     bool Flush();
     // Since the last flush failed, and why: the file's own words, then the system's, and the system's error number
     // (0 when it had none).
@@ -56,6 +61,13 @@ public:
     int SystemError() const;
 
 private:
+    // A change made under a transaction, and what it replaced, so that it can be taken back.
+    struct Undo {
+        std::string key;
+        std::optional<Value> previous;
+        bool wasChanged;
+    };
+
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
@@ -63,6 +75,8 @@ private:
     void KeepCopy();
     std::string SetAside();
     void Recover(bool fileRead);
+    void Remember(std::string_view key);
+    void TakeBack(size_t undone);
 
     const DataFolder& folder_;
     const Check isSound_;
@@ -71,6 +85,24 @@ private:
     Keys changed_;
     bool failing_ = false;
     Start started_ = Start::Sound;
+    int transactions_ = 0;
+    std::vector<Undo> undo_;
+};
+
+// Holds every flush until the outermost transaction ends, so that what is changed under it reaches the disk as one
+// commit: a game killed at any instant has stored all of it or none. Transactions nest, the inner joining the
+// outer. One left by an exception takes back what was changed under it, and stores none of that.
+class Preferences::Transaction {
+public:
+    explicit Transaction(Preferences& preferences);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+private:
+    Preferences& preferences_;
+    size_t undoFrom_;
+    int exceptions_;
 };
 
 }  // namespace gm

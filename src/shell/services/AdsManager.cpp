@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/match/MatchState.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
@@ -96,6 +97,8 @@ void AdsManager::OnNotice(const AdNotice& notice) {
 
 Routine AdsManager::IEWaitVideoClose() {
     while (!World::HasFocus()) co_await NextFrame{};
+    // The video counts as watched in the same commit as whatever it pays for.
+    const PaidAction paid;
     if (isRewarded) {
         DataManager::I().AddAdReward();
         OnResetTimer();

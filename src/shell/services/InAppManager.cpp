@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "engine/base/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Settings.h"
@@ -61,6 +62,8 @@ Routine InAppManager::IEWaitGameFocus(PurchaseResult result) {
         Log::Debug("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", result.product.id,
                    result.failureReason);
     while (!World::HasFocus()) co_await NextFrame{};
+    // The purchase counts as made in the same commit as the goods that its callback hands over.
+    const PaidAction paid;
     if (result.success) Record(result);
     if (result.product.id != sku_current) co_return;
     if (const auto callback = std::exchange(OnComplete, nullptr)) callback(result.success);

@@ -1,5 +1,6 @@
 #include "core/match/MatchState.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "engine/base/EnumNames.h"
 #include "engine/data/Fields.h"
 #include "engine/text/Localization.h"
@@ -64,6 +65,7 @@ public:
     }
 
     void OnGem() {
+        const PaidAction paid;
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         if (TrySpendGems(Price(), Location())) HandOver();
     }

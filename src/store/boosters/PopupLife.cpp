@@ -1,4 +1,5 @@
 #include "core/player/CurrentUser.h"
+#include "core/player/PaidAction.h"
 #include "engine/data/Fields.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,7 @@ public:
     }
 
     void OnGem() {
+        const PaidAction paid;
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         if (TrySpendGems(price, "PopupLife")) Refill();
     }

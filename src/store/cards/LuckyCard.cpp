@@ -2,6 +2,7 @@
 
 #include "core/match/MatchState.h"
 #include "core/match/Selection.h"
+#include "core/player/PaidAction.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
@@ -64,6 +65,7 @@ void CardItem::OnOpenCard() {
 
 // The prize is booked as the card is opened, perhaps for a video, and its dialog only shows it.
 void CardItem::OpenCard() {
+    const PaidAction paid;
     if (currency == CurrencyType::FRAGMENT) {
         BookedPrize prize({IDHero, value}, Location);
         PopupShowCardHeroParams params(IDHero, value);

@@ -2,6 +2,7 @@
 
 #include "core/player/CurrentUser.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/player/StoredInt.h"
 #include "engine/base/EnumNames.h"
 #include "engine/data/Fields.h"
@@ -68,6 +69,7 @@ private:
     bool IsUsedUp() const { return Today().Get() >= max_value_daily || (isSaveValue && Total().Get() >= cost); }
 
     void OnVideoWatched() {
+        const PaidAction paid;
         // The limits are asked again: the row may have run out while the video played.
         if (IsUsedUp()) return;
         // The video's count is stored with the gift that it brings, or on its own.

@@ -2,6 +2,7 @@
 
 #include "core/player/CurrentUser.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/player/StoredInt.h"
 #include "core/timers/TrueTime.h"
 #include "engine/data/Fields.h"
@@ -58,6 +59,7 @@ public:
     }
 
     void OnCollect(int row) {
+        const PaidAction paid;
         Click();
         ItemOnlineReward& gift = *itemOnlineRewards.at(row);
         if (gift.itemState != ItemState::WAIT_COLLECT) return gift.OnShow(gift.itemState);
@@ -97,6 +99,7 @@ private:
     }
 
     void TakeBonus(int row) {
+        const PaidAction paid;
         ItemOnlineReward& bonus = *itemOnlineRewardsVideo.at(row);
         if (bonus.itemState != ItemState::WAIT_COLLECT) return;
         DataManager& data = DataManager::I();

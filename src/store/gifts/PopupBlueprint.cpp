@@ -2,6 +2,7 @@
 
 #include "core/match/MatchState.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
@@ -107,6 +108,7 @@ public:
     }
 
     void OnUnlockCharacter() {
+        const PaidAction paid;
         if (CanUnlock(unlockCharId)) {
             const Cost& price = ConfigDataManager::Prices().GetFragmentUnlock(unlockCharId);
             DataManager::I().AddFragment(unlockCharId, -price.value, Location);

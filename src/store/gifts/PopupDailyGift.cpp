@@ -1,6 +1,7 @@
 #include "core/match/MatchState.h"
 #include "core/player/CurrentUser.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/player/StoredInt.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/data/Fields.h"
@@ -60,6 +61,7 @@ public:
 
     // The day's gift is booked and stored with the day's mark, and shown once the stamp has landed.
     void OnClaim() {
+        const PaidAction paid;
         if (DataManager::isCollectDailyGift() || !IsCalendarDay(giftId)) return;
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         const DailyItemUI& day = *dailyItemUIs[giftId];

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Log.h"
@@ -184,6 +185,7 @@ void DailyTaskPanel::Light(Button& button, bool interactable) {
 }
 
 void DailyTaskPanel::OnClaim(int taskIndex) {
+    const PaidAction paid;
     AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
     if (taskIndex < 0 || taskIndex >= std::ssize(Missions())) return;
     const ConfigDailyMissionRecord& mission = Missions()[taskIndex];

@@ -3,6 +3,7 @@
 #include "core/player/CurrentUser.h"
 #include "core/player/DataManager.h"
 #include "core/player/Offers.h"
+#include "core/player/PaidAction.h"
 #include "engine/data/Fields.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
@@ -96,6 +97,7 @@ private:
     void CoinPack() { AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE); }
 
     void OnBuyCoin(int pack) {
+        const PaidAction paid;
         if (DataManager::I().diamond() < costGem.at(pack)) return OfferGems();
         CoinPack();
         DataManager::I().SpendDiamond(costGem[pack], "TabCoins");

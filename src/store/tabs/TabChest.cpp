@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/player/CurrentUser.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Fields.h"
 #include "engine/text/Localization.h"
@@ -49,6 +50,7 @@ void TabChest::Update() {
 void TabChest::Disabled() { DataManager::I().OnItemChange.Remove(this); }
 
 void TabChest::OnOpenFree() {
+    const PaidAction paid;
     if (Timer().IsCounDown()) return;
     OnOpenReward(one_);
     Timer().OnResetTimer();
@@ -57,12 +59,14 @@ void TabChest::OnOpenFree() {
 }
 
 void TabChest::OnOpenKey() {
+    const PaidAction paid;
     if (Keys() < 1) return iapView->GoToPanel(PopupIAP::TypePopup::PACKS);
     (DataManager::I().*rules_.spendKeys)(1, one_.location);
     OnOpenReward(one_);
 }
 
 void TabChest::OpenForGems(const Deal& deal) {
+    const PaidAction paid;
     if (DataManager::I().diamond() < deal.gems) return iapView->GoToPanel(PopupIAP::TypePopup::GEMS);
     DataManager::I().SpendDiamond(deal.gems, deal.location);
     OnOpenReward(deal);

@@ -6,6 +6,7 @@
 #include "core/match/WeightedPick.h"
 #include "core/player/CurrentUser.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/player/StoredInt.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/base/Random.h"
@@ -184,6 +185,7 @@ void CasinoView::ShowVideoAvailability() {
 }
 
 void CasinoView::FreeSpin() {
+    const PaidAction paid;
     if (isSpinning) return;
     DataManager& data = DataManager::I();
     if (data.krell() < KrellPrice) return OnShowCoinPacks();
@@ -212,6 +214,7 @@ void CasinoView::OnSpinVideoEnded(bool watched) {
 }
 
 void CasinoView::SpinByGem() {
+    const PaidAction paid;
     if (isSpinning) return;
     DataManager& data = DataManager::I();
     if (data.diamond() < GemPrice) return OnShowGemPacks();

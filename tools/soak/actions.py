@@ -1,0 +1,129 @@
+"""Every paid action of the game, as play-test commands: getting there, then "---", then the action itself, played
+until what it hands over is stored and shown. Gifts and videos count: they move counters and flags with their goods.
+A first line that starts with "--" gives the play-test tool's options.
+"""
+
+import re
+
+RICH = '{"krell":90000,"diamond":9000,"commonkey":2,"epickey":2,"freeRevival":2,"stone_0":9,"stone_6":2}'
+
+POOR_IN_KEYS = '{"krell":90000,"diamond":9000}'
+
+
+# A player past the tutorial and the day's gift, at the main menu, holding what the record says.
+def menu(record=RICH, *settings):
+    lines = ["set qwix.first 1", "set MenuView 2", "set ShopView 2", "set isCollectDailyGift 1",
+             f"set SAVE_GAME_DATA {record}", *settings, "start", "until MenuView"]
+    return "".join(line + "\n" for line in lines)
+
+
+def steps(*lines):
+    return "".join(line + "\n" for line in lines)
+
+
+STORE = steps("tap OnShowIAP", "until PopupIAP")
+CHESTS = steps("tap btnChests", "until PopupIAP")
+GEMS = steps("tap OnShowGemPacks", "until PopupIAP")
+COINS = steps("tap OnShowCoinPacks", "until PopupIAP")
+PACKS = steps("tap OnShowPacks", "until PopupIAP")
+SHOP = steps("tap OnShop", "until ShopView")
+CONVERT = steps("tap OnConvert", "until PopupConvert")
+CASINO = steps("tap OnCasino", "until CasinoView")
+REVEAL = steps("until PopupShowReward", "wait 2")
+CLAIM = steps("until BuyKrellDialog 8", "wait 3")
+PACK = steps("until BuyPackDialog", "wait 3")
+# A story fight that the player loses, to the revive offer.
+def defeat(record):
+    return steps("set qwix.first 1", "set revive.tut 1", f"set SAVE_GAME_DATA {record}", "fight 0 39 9 13",
+                 "until PopupRevive 120")
+
+# A story fight that the bot wins, to the moment before the win popup, once the fight's own mission has counted it;
+# its stars fill the bar and open the chest.
+VICTORY = steps("set qwix.first 1", "set campaign.starreward 13", "fight 0 0 0 0", "until fighting", "bot on",
+                "await /record/dailyTask/0/number == 1")
+
+ACTIONS = {
+    "common chest for gems": menu(POOR_IN_KEYS) + CHESTS
+    + steps("tap btnCommonFree", "until PopupShowReward", "back", "until PopupIAP") + "---\n" + steps("tap btnCommonGem") + REVEAL,
+    "common chest for a key": menu() + CHESTS + "---\n" + steps("tap OnOpenKey 0") + REVEAL,
+    "common chest for a video": menu() + CHESTS + "---\n" + steps("tap btnCommonFree") + REVEAL,
+    "epic chest for a key": menu('{"diamond":9000,"epickey":2}') + CHESTS + "---\n" + steps("tap OnOpenKey") + REVEAL,
+    "epic chest for gems": menu(POOR_IN_KEYS) + CHESTS + "---\n" + steps("tap OnOpenGem") + REVEAL,
+    "ten epic chests": menu() + CHESTS + "---\n" + steps("tap btnTenEpic") + REVEAL,
+    "gem pack": menu() + GEMS + "---\n" + steps("tap btnGemPack1") + CLAIM,
+    "gem pack, doubled": menu() + GEMS + "---\n" + steps("tap btnGemPack2") + CLAIM,
+    "biggest gem pack": menu() + GEMS + "---\n" + steps("tap btnGemPack5") + CLAIM,
+    "gems for a video": menu() + GEMS + "---\n" + steps("tap OnFreeGemVideo") + CLAIM,
+    "coins for gems": menu() + COINS + "---\n" + steps("tap OnBuyCoin 2") + CLAIM,
+    "coins for a video": menu() + COINS + "---\n" + steps("tap OnFreeCoinVideo") + CLAIM,
+    "chapter key pack": menu() + PACKS + "---\n" + steps("tap OnBuyPackKey") + PACK,
+    "treasure pack": menu() + PACKS + "---\n" + steps("tap OnBuyPackGem") + PACK,
+    "no-ads pack": menu() + PACKS + "---\n" + steps("tap OnBuyPackRemoveAds") + PACK,
+    "starter pack": menu() + steps("tap OnShowStarterPack", "until PopupCombo") + "---\n" + steps("tap btnBuy") + PACK,
+    "hero combo pack": menu() + steps("tap OnShowSaleHero", "until PopupCombo") + "---\n"
+    + steps("tap btnBuy", "until PopupUnlock", "wait 3"),
+    "gem and coin pack": menu() + steps("show PopupPackMoney", "until PopupPackMoney") + "---\n"
+    + steps("tap btnBuy") + PACK,
+    "no-ads sale": menu() + steps("show PopupRemoveAds", "until PopupRemoveAds") + "---\n"
+    + steps("tap OnBuyPackRemoveAds") + PACK,
+    "hero level-up": menu(RICH, "set hero_0 5") + SHOP + "---\n" + steps("tap OnUpgradeHero", "wait 2"),
+    "hero rank-up": menu('{"krell":400,"diamond":350,"stone_0":3}', "set hero_0 1") + SHOP
+    + steps("tap OnUpgradeHero", "wait 1.4", "tap OnRankup", "until PopupRankup") + "---\n"
+    + steps("tap OnRankup", "wait 2.5"),
+    "hero unlock for gems": menu() + SHOP + steps("tap Jump 1") + "---\n" + steps("tap OnUnlockWithGems", "wait 2.5"),
+    "hero unlock for fragments": menu(RICH, "set hero_1 40", "set campaign.target.map 5") + SHOP + steps("tap Jump 1") + "---\n"
+    + steps("tap OnUnlockWithFragments", "wait 2.5"),
+    "fragment conversion for coins": menu(RICH, "set hero_2 10") + CONVERT + steps("tap OnSelectCard 2") + "---\n"
+    + steps("tap OnConvertGold", "until PopupShowCardHero", "wait 4"),
+    "fragment conversion for a video": menu(RICH, "set hero_2 10") + CONVERT + steps("tap OnSelectCard 2") + "---\n"
+    + steps("tap OnConvertVideo", "until PopupShowCardHero", "wait 4"),
+    "stone merge": menu() + CONVERT + steps("tap toggles 1", "tap itemStones 0") + "---\n" + steps("tap OnMerge")
+    + CLAIM,
+    "stone split": menu() + CONVERT + steps("tap toggles 2", "tap itemStones 6") + "---\n" + steps("tap OnSplit")
+    + CLAIM,
+    "casino spin": menu() + CASINO + "---\n" + steps("tap FreeSpin") + CLAIM,
+    "casino ten cards": menu() + CASINO + "---\n" + steps("tap SpinByGem") + REVEAL,
+    "casino video spin": menu() + CASINO + "---\n" + steps("tap AdsSpin") + CLAIM,
+    "energy for gems": menu() + steps("show PopupLife", "until PopupLife") + "---\n" + steps("tap OnGem", "wait 1"),
+    "booster for gems": menu() + steps("show BuyBoosterDialog", "until BuyBoosterDialog") + "---\n"
+    + steps("tap OnGem", "wait 1"),
+    "booster for a video": menu() + steps("show BuyBoosterDialog", "until BuyBoosterDialog") + "---\n"
+    + steps("tap OnVideo", "wait 5"),
+    "revive for gems": defeat('{"diamond":900}') + "---\n" + steps("tap btnReviveGem", "until fighting"),
+    "revive for a video": defeat('{"diamond":900}') + "---\n" + steps("tap btnRevive", "until fighting"),
+    "revive for a free revival": defeat('{"diamond":900,"freeRevival":2}') + "---\n" + steps("tap btnFreeRevival", "until fighting"),
+    "win": VICTORY + "---\n" + steps("until PopupWin 240", "wait 1", "tap OnNoThank", "until PopupShowCardHero",
+                                      "wait 3", "back", "until PopupShowReward 20", "wait 2"),
+    "win's multiplier": VICTORY + steps("until PopupWin 240", "wait 1") + "---\n"
+    + steps("tap OnX2", "until PopupShowCardHero 10", "wait 3"),
+    # A loss earns the spin only if it beats the odds twice, as it does with this seed.
+    "free spin after a defeat": steps("--seed 12", "set qwix.first 1", "set revive.tut 1", "set remaining.freespin 4",
+                                      "fight 0 39 9 13", "bot on", "until PopupRevive 120", "bot off", "wait 3.1",
+                                      "tap btnNoThank", "until PopupFreeSpin 12") + "---\n"
+    + steps("tap OnSpinVideo", "until PopupShowCardHero 12", "wait 3"),
+    "lucky card": steps("set qwix.first 1", "set cinder.level 20", "fight 0 3 0 4", "bot on", "until PopupLuckyCard 240",
+                        "bot off", "wait 1") + "---\n" + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3"),
+    "blueprint card": steps("set qwix.first 1", "set hero_1 9", "start", "show PopupBlueprint", "wait 1") + "---\n"
+    + steps("tap cards 1", "wait 3"),
+    "welcome-back purse": menu() + "---\n" + steps("show DailyLoginDialog", "wait 1"),
+    "welcome-back purse's video": menu() + steps("show DailyLoginDialog", "wait 1") + "---\n"
+    + steps("tap OnVideo", "wait 4"),
+    # The day's gift is taken a second after the calendar has come in, once the new day has been stored.
+    "calendar gift": steps("set qwix.first 1", "set MenuView 2", "start", "until PopupDailyGift 40") + "---\n"
+    + steps("wait 5"),
+    "online gift": menu() + steps("wait 240", "tap OnNoelGift", "until NoelGiftDialog") + "---\n"
+    + steps("tap btnCollect0") + CLAIM,
+    "online gift's video bonus": menu() + steps("wait 240", "tap OnNoelGift", "until NoelGiftDialog", "tap btnCollect0",
+                                                "until BuyKrellDialog 8", "wait 3", "tap OnOK", "wait 1") + "---\n"
+    + steps("tap btnVideo0") + CLAIM,
+    "free gift": menu() + steps("tap OnAdsAchievement", "until AchievementDialog") + "---\n"
+    + steps("tap btnFreeGift0") + CLAIM,
+    "daily mission": menu() + steps("tap OnDailyMission", "wait 1") + "---\n" + steps("tap btnClaim1") + CLAIM,
+    "daily missions doubled for a video": menu() + steps("tap OnDailyMission", "wait 1") + "---\n"
+    + steps("tap DoubleReward", "wait 4"),
+    "calendar gift doubled for a video": steps("set qwix.first 1", "set MenuView 2", "start", "until PopupDailyGift 40")
+    + CLAIM + "---\n" + steps("tap OnX2Rward", "wait 5"),
+}
+
+# The record's text, which is compared parsed.
+IGNORED_PREFS = re.compile(r"^SAVE_GAME_DATA$")
