@@ -101,6 +101,17 @@ TEST_F(Tournament, TheChampionIsThePlayerAfterAWinOrTheFinalistWhoBeatThem) {
     }
 }
 
+// The bracket lies over whichever backdrop the screen before it showed.
+TEST_F(Tournament, TheBracketKeepsTheBackdropOfTheScreenBefore) {
+    for (const ViewIndex before : {ViewIndex::MenuView, ViewIndex::SelectModeView}) {
+        Visit(before);
+        const std::vector<int> backdrop = ShownBackdrops();
+        ASSERT_EQ(backdrop.size(), 1u);
+        Arrive();
+        EXPECT_EQ(ShownBackdrops(), backdrop) << static_cast<int>(before);
+    }
+}
+
 // The player's slot is marked in every stage, so the player's portrait stands in all of them, reached or not.
 TEST_F(Tournament, ALostBracketShowsThePlayerInEveryStageAndNobodyElseBeyondTheOneReached) {
     Reach(1, true);

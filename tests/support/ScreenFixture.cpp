@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/screens/UI2DManager.h"
 #include "shell/screens/ViewManager.h"
 
 namespace gm {
@@ -20,5 +21,13 @@ Node& ScreenFixture::Find(std::string_view name) {
 }
 
 std::string ScreenFixture::TextOf(const Node& node) { return node.Get<Text>()->PlainText(); }
+
+std::vector<int> ScreenFixture::ShownBackdrops() {
+    std::vector<int> shown;
+    const auto backdrops = UI2DManager::I().node->Children();
+    for (int i = 0; i < std::ssize(backdrops); ++i)
+        if (backdrops[i]->IsActive()) shown.push_back(i);
+    return shown;
+}
 
 }  // namespace gm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/screens/ViewIndex.h"
 #include "support/ShellFixture.h"
 
@@ -16,6 +18,9 @@ protected:
     static bool IsShown(std::string_view name) { return Find(name).IsActiveInHierarchy(); }
     static std::string TextOf(std::string_view name) { return TextOf(Find(name)); }
     static std::string TextOf(const Node& node);
+
+    // The positions of the menu backdrops that are showing.
+    static std::vector<int> ShownBackdrops();
 };
 
 }  // namespace gm

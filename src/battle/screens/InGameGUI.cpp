@@ -46,7 +46,8 @@ void InGameGUI::KeepClearOfNotch() {
     for (const Ref<Node> right : tfControlRight) right->position.x -= NotchInset;
 }
 
-// The pause and help screens answer the key themselves, and pausing under an offer would freeze it out of reach.
+// Under the pause screen the key is the pause screen's, under its help screen nobody's, and pausing under an offer
+// would freeze it out of reach.
 void InGameGUI::Update() {
     if (!BackKey::ReachesScreen()) return;
     const InGameManager& battle = InGameManager::I();

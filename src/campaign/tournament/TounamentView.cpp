@@ -19,7 +19,6 @@
 #include "shell/curtains/Curtains.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/screens/BackKey.h"
-#include "shell/screens/UI2DManager.h"
 #include "shell/screens/ViewManager.h"
 #include "shell/services/AdsManager.h"
 
@@ -40,7 +39,6 @@ public:
     void Describe(Fields& f) override;
     void OnBack() override;
     void Setup(const ViewParams* viewParams) override;
-    void PreWalkIn() override { UI2DManager::I().ShowUI(UI2DManager::UI2D::ARCADE); }
     void WalkedIn() override;
     void WalkedOut() override;
 

@@ -9,7 +9,6 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "shell/curtains/Curtains.h"
-#include "shell/screens/UI2DManager.h"
 #include "shell/screens/ViewManager.h"
 #include "support/ScreenFixture.h"
 
@@ -65,19 +64,12 @@ TEST_F(CampaignMap, HardOpensTheChaptersFinishedOnEasy) {
 
 // The chapters lie over whichever backdrop the screen before them showed.
 TEST_F(CampaignMap, TheChaptersKeepTheBackdropOfTheScreenBefore) {
-    const auto shownBackdrop = [] {
-        std::vector<int> shown;
-        const auto backdrops = UI2DManager::I().node->Children();
-        for (int i = 0; i < std::ssize(backdrops); ++i)
-            if (backdrops[i]->IsActive()) shown.push_back(i);
-        return shown;
-    };
     for (const ViewIndex before : {ViewIndex::MenuView, ViewIndex::SelectModeView}) {
         Visit(before);
-        const std::vector<int> backdrop = shownBackdrop();
+        const std::vector<int> backdrop = ShownBackdrops();
         ASSERT_EQ(backdrop.size(), 1u);
         OpenChapters();
-        EXPECT_EQ(shownBackdrop(), backdrop) << static_cast<int>(before);
+        EXPECT_EQ(ShownBackdrops(), backdrop) << static_cast<int>(before);
     }
 }
 
