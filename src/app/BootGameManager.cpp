@@ -35,8 +35,9 @@ class BootGameManager : public Component {
         DataManager::I().Init([this] { OnInitDataDone(); });
     }
     void OnInitDataDone() {
-        GameManager::I().Init([this] { Start(InitGame()); });
+        GameManager::I().Init([this] { OnGameDataDone(); });
     }
+    void OnGameDataDone() { Start(InitGame()); }
 
     Routine InitGame() {
         co_await Seconds{pauseSeconds_};

@@ -124,9 +124,9 @@ TEST_F(PackGrant, ArrivesOnceHoweverItsDialogEnds) {
 TEST_F(PackGrant, OneTimePopupsSellOnlyWhatIsPaidFor) {
     DialogManager::Show(DialogIndex::PopupRemoveAds);
     EXPECT_EQ(Offers::RemoveAdsBudget.Get(), 2);
-    Buy("btnBuy", Policy::Cancel);
+    Buy("btnPackRemoveAds", Policy::Cancel);
     EXPECT_EQ(Top(), DialogIndex::PopupRemoveAds);
-    Buy("btnBuy");
+    Buy("btnPackRemoveAds");
     EXPECT_EQ(Top(), DialogIndex::PopupBuyPacks);
     Run(Moment);
     EXPECT_EQ(Data().diamond(), 1000);

@@ -4,7 +4,6 @@
 #include "battle/fighters/FighterAnimator.h"
 #include "battle/fighters/FighterMoveController2D.h"
 #include "battle/fighters/InGameManager.h"
-#include "battle/fighters/states/EndStates.h"
 #include "battle/fighters/states/HitStates.h"
 #include "battle/screens/Hub.h"
 #include "battle/skills/FighterEffectSpam.h"
@@ -51,10 +50,6 @@ void BaseCharacter::MakeFighter(std::vector<CharacterInfo> lvPowerInfo, std::str
     audioHandle->InitAudio(currentPowerData().soundData);
 
     nullState = std::make_unique<NullState>(*this);
-    hitNormalState = std::make_unique<HitNormalState>(*this);
-    hitHardState = std::make_unique<HitHardState>(*this);
-    deadState = std::make_unique<DeadState>(*this);
-    winState = std::make_unique<WinState>(*this);
     currentState = nullState.get();
 }
 

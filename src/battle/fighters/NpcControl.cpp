@@ -20,7 +20,7 @@ void NpcControl::InitFighter(std::vector<CharacterInfo> lvPowerInfo) {
     aiControl = node->Get<AIControl>();
     aiControl->InitData();
     MakeFighter(std::move(lvPowerInfo), "NPC_", *InGameGUI::I().p2Hub);
-    MakeNpcStates(*this);
+    MakeFSM();
     ChangeAnimationController(ConfigDataManager::Fighter(match.npc).skin_name);
     LoadPowerLevel();
     SetKI(0);

@@ -20,6 +20,8 @@ public:
     Vec2 MoveSpeed() const override;
     // Exactly full: a landed blow can leave the KI above its maximum, which does not count.
     bool IsMaxKi() const { return KI() == MaxKI(); }
+    // The opponent's skills fly straight at the player.
+    Vec2 GetSkillDirection() const { return GetOpDirection(); }
 
 private:
     void Update() override;
@@ -28,6 +30,7 @@ private:
     std::optional<float> DamageOf(const HitData& hit, float share) const override;
     void OnDead() override;
     Routine KnockOut();
+    void MakeFSM();
 
     // The player bought the power booster against this opponent.
     bool isBoosterPower = false;

@@ -2,7 +2,6 @@
 
 #include "battle/fighters/InGameManager.h"
 #include "battle/fighters/InputNote.h"
-#include "battle/fighters/states/PlayerStates.h"
 #include "battle/screens/Hub.h"
 #include "battle/screens/InGameGUI.h"
 #include "core/heroes/CharacterInfo.h"
@@ -37,7 +36,7 @@ void PlayerControl::Describe(Fields& f) {
 void PlayerControl::InitFighter(std::vector<CharacterInfo> lvPowerInfo) {
     Level = Hero().getLevel();
     MakeFighter(std::move(lvPowerInfo), "Player_", *InGameGUI::I().p1Hub);
-    MakePlayerStates(*this);
+    MakeFSM();
     LoadLevelPower();
     inputCtr.unlockUltra = KnowsUltra();
 }

@@ -32,6 +32,7 @@ public:
 private:
     void Update() override;
     void LoadLevelPower();
+    void MakeFSM();
     void UpdateInputNote();
     int MaxHPAt(const CharacterInfo& level) const override;
     float MaxKIAt(const CharacterInfo& level) const override;

@@ -41,7 +41,6 @@ public:
 private:
     const HeroDataRecord& Hero() const { return ConfigDataManager::Hero(IDHero); }
     bool HasStones() const { return DataManager::I().GetStone(Hero().IDStoneRequire()) >= Hero().ValueStoneRequire(); }
-    int GemRequire() const { return baseGems + gemsPerStoneLevel * Hero().IDStoneRequire(); }
     void OnShowTextPriceColor();
     void OnRankup();
     void OnBack();
@@ -53,6 +52,8 @@ private:
     // The gems of a rank-up: the base, and as much again for each level of the stone that it takes.
     int baseGems = 100;
     int gemsPerStoneLevel = 100;
+    // The price of this showing's rank-up, taken as the dialog is set up.
+    int gemRequire = 100;
 };
 
 void InforRankup::Describe(Fields& f) {
@@ -108,7 +109,8 @@ void PopupRankup::Setup(const DialogParams* dialogParams) {
     heroNext->OnShow(IDHero, *stats);
     imgStoneRequire->SetPicture(MatchState::Current().spritesStone.at(Hero().IDStoneRequire()));
     txtStoneRequire->SetNumber(Hero().ValueStoneRequire());
-    txtGemRequire->SetNumber(GemRequire());
+    gemRequire = baseGems + gemsPerStoneLevel * Hero().IDStoneRequire();
+    txtGemRequire->SetNumber(gemRequire);
 }
 
 void PopupRankup::WalkIn() {
@@ -117,7 +119,7 @@ void PopupRankup::WalkIn() {
 }
 
 void PopupRankup::OnShowTextPriceColor() {
-    txtGemRequire->SetColor(PriceColor(CanAfford(CurrencyType::GEM, GemRequire())));
+    txtGemRequire->SetColor(PriceColor(CanAfford(CurrencyType::GEM, gemRequire)));
     txtStoneRequire->SetColor(PriceColor(HasStones()));
 }
 
@@ -126,12 +128,12 @@ void PopupRankup::OnRankup() {
     AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     const HeroDataRecord& hero = Hero();
     if (hero.getRank_Upped() == hero.getMaxRank_Upped()) return ShowRefusal("Heroes.TopRank");
-    if (!RequireCurrency(CurrencyType::GEM, GemRequire())) return AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    if (!RequireCurrency(CurrencyType::GEM, gemRequire)) return AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     if (!HasStones()) return ShowRefusal("Other.NotEnoughSoul");
 
     DataManager& data = DataManager::I();
     data.SpendStone(hero.IDStoneRequire(), hero.ValueStoneRequire(), "PopupRankup");
-    data.SpendDiamond(GemRequire(), "PopupRankup");
+    data.SpendDiamond(gemRequire, "PopupRankup");
     hero.OnUpRank();
     data.SaveGameData();
     Close();

@@ -7,12 +7,12 @@
 namespace gm::TournamentRules {
 namespace {
 
-constexpr std::string_view StageNames[] = {"Tournament.Round", "Tournament.Quarter", "Tournament.Semi",
-                                           "Tournament.Final"};
+constexpr std::string_view nameRound[] = {"Tournament.Round", "Tournament.Quarter", "Tournament.Semi",
+                                          "Tournament.Final"};
 
 }  // namespace
 
-std::string_view StageName(int stage) { return StageNames[std::clamp(stage, 0, TournamentData::RoundCount - 1)]; }
+std::string_view StageName(int stage) { return nameRound[std::clamp(stage, 0, TournamentData::RoundCount - 1)]; }
 
 std::optional<int> NextOpponent(const TournamentData& bracket) {
     if (!bracket.IsRunning()) return std::nullopt;

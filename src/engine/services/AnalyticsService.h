@@ -56,7 +56,7 @@ public:
     virtual ~AttributionService() = default;
 
     virtual void TrackRevenue(std::string_view eventToken, double revenue, std::string_view currency,
-                              std::string_view transactionId) = 0;
+                              std::string_view transactionID) = 0;
 };
 
 }  // namespace gm

@@ -17,7 +17,7 @@ struct Product {
 struct PurchaseResult {
     bool success = false;
     Product product;
-    std::string transactionId;
+    std::string transactionID;
     std::string failureReason;
 };
 

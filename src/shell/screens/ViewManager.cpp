@@ -8,7 +8,7 @@
 namespace gm {
 namespace {
 
-constexpr Vec2 StandByPos{-1000000, 0}, OriginPos{0, 0};
+constexpr Vec2 standByPos{-1000000, 0}, originPos{0, 0};
 
 bool HasTemplate(ViewIndex index) {
     return index >= ViewIndex::EmptyView && index <= ViewIndex::TournamentView && index != ViewIndex::UnlockFighterView;
@@ -97,7 +97,7 @@ Routine ViewManager::Walk() {
     currentView = coming;
     coming->viewID = currentViewIndex;
     coming->PreWalkIn();
-    Place(*coming, OriginPos);
+    Place(*coming, originPos);
     // Only now, so that the textures which both screens use are not loaded again.
     Pictures::UnloadUnused();
     co_await Seconds{coming->WalkIn()};
@@ -115,7 +115,7 @@ View* ViewManager::LoadNextView() {
         Log::Error("[ViewManager] Not found {}", NameOf(currentViewIndex));
         return nullptr;
     }
-    Place(*nextView, StandByPos);
+    Place(*nextView, standByPos);
     const int thisSwitch = switches_;
     nextView->Setup(Params(paramSwitchView).get());
     if (thisSwitch == switches_) return nextView;

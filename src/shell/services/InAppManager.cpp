@@ -77,7 +77,7 @@ void InAppManager::Record(const PurchaseResult& purchase) {
     AnalyticsManager::I().iapPurchased(purchase.product.id);
     const std::string eventToken = Platform::I().Config().Text("attribution/iapEventToken");
     Platform::I().Attribution().TrackRevenue(eventToken, purchase.product.price, purchase.product.currency,
-                                             purchase.transactionId);
+                                             purchase.transactionID);
 }
 
 GM_COMPONENT(InAppManager);

@@ -21,7 +21,7 @@ namespace {
 using EType = BoosterDialogParams::EType;
 
 constexpr int EasyStoryEnergy = 5, OtherModesEnergy = 10;
-constexpr std::string_view NameRound[] = {"Tournament.Round", "Tournament.Quarter", "Tournament.Semi",
+constexpr std::string_view nameRound[] = {"Tournament.Round", "Tournament.Quarter", "Tournament.Semi",
                                           "Tournament.Final"};
 
 bool EndsChapter(const BoosterDialogParams& route) { return route.eType == EType::NEXT && route.isBackToWorldMap; }
@@ -170,7 +170,7 @@ private:
         LifeSpend = OtherModesEnergy;
         const TournamentData& bracket = DataManager::I().tournamentData;
         if (bracket.IsRunning())
-            txtLevel->SetText(StringExtensions::ToUpper(Localization::Get(NameRound[bracket.roundCurrent])));
+            txtLevel->SetText(StringExtensions::ToUpper(Localization::Get(nameRound[bracket.roundCurrent])));
     }
 
     // Both by BoosterType.

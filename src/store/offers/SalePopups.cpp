@@ -15,22 +15,25 @@ protected:
     OneTimePackPopup(BuyPackDialogParams pack, const StoredInt& budget, const StoredInt& bought)
         : pack_(std::move(pack)), budget_(budget), bought_(bought) {}
 
-private:
     void Describe(Fields& f) override {
         OfferDialog::Describe(f);
         f("contents", contents);
-        f("btnBuy", btnBuy);
         f.Handler("OnBuyPackRemoveAds", this, &OneTimePackPopup::OnBuyPackRemoveAds);
     }
 
-    void Setup(const DialogParams* dialogParams) override {
+    // Each popup sells through a button of its own, at the price of the product that it names.
+    void SetupSale(PriceTag& button, const std::string& product, const DialogParams* dialogParams) {
         OfferDialog::Setup(dialogParams);
         budget_.Add(-1);
         contents->Show(pack_);
+        button.SetProduct(product, product + ".full");
+        buyButton_ = &button;
     }
 
+private:
     void OnBuyPackRemoveAds() {
-        btnBuy->Buy([this] {
+        if (!buyButton_) return;
+        buyButton_->Buy([this] {
             if (isShow) Close();
             DeliverPack(pack_);
             bought_.Set(1);
@@ -38,21 +41,50 @@ private:
     }
 
     Ref<PackContents> contents;
-    Ref<PriceTag> btnBuy;
+    PriceTag* buyButton_ = nullptr;
     const BuyPackDialogParams pack_;
     const StoredInt &budget_, &bought_;
 };
 
-struct PopupRemoveAds : OneTimePackPopup {
+class PopupRemoveAds : public OneTimePackPopup {
+public:
     PopupRemoveAds()
         : OneTimePackPopup(BuyPackDialogParams::OnGetPackRemoveAds("PopupRemoveAds"), Offers::RemoveAdsBudget,
                            Offers::RemoveAdsBought) {}
+
+private:
+    void Describe(Fields& f) override {
+        OneTimePackPopup::Describe(f);
+        f("btnPackRemoveAds", btnPackRemoveAds);
+        f("sku_PackRemoveAds", sku_PackRemoveAds);
+    }
+
+    void Setup(const DialogParams* dialogParams) override {
+        SetupSale(*btnPackRemoveAds, sku_PackRemoveAds, dialogParams);
+    }
+
+    Ref<PriceTag> btnPackRemoveAds;
+    std::string sku_PackRemoveAds;
 };
 
-struct PopupPackMoney : OneTimePackPopup {
+// Its buy handler keeps the remove-ads popup's name, though it sells the gem and coin pack.
+class PopupPackMoney : public OneTimePackPopup {
+public:
     PopupPackMoney()
         : OneTimePackPopup(BuyPackDialogParams::OnGetPackGem("PopupPackMoney"), Offers::MoneyBudget,
                            Offers::MoneyBought) {}
+
+private:
+    void Describe(Fields& f) override {
+        OneTimePackPopup::Describe(f);
+        f("btnPackGem", btnPackGem);
+        f("sku_PackGem", sku_PackGem);
+    }
+
+    void Setup(const DialogParams* dialogParams) override { SetupSale(*btnPackGem, sku_PackGem, dialogParams); }
+
+    Ref<PriceTag> btnPackGem;
+    std::string sku_PackGem;
 };
 
 class PopupPackChap1 : public OfferDialog {

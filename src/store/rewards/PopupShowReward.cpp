@@ -64,10 +64,10 @@ public:
 
     void OnNextCard() {
         if (cardItem->isShow) return;
-        if (numberCardCurrent + 1 >= cards_.size()) return OpenAllReward();
+        if (numberCardCurrent + 1 >= listCardData.size()) return OpenAllReward();
         AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
         OnShowCard(numberCardCurrent + 1);
-        if (numberCardCurrent + 1 < cards_.size() || isShowVideoAds) return;
+        if (numberCardCurrent + 1 < listCardData.size() || isShowVideoAds) return;
         btnNextCard->SetActive(false);
         cardItem->OnShowComplete = [this] { offer_ = Start(OfferExtraCard()); };
     }
@@ -96,17 +96,17 @@ private:
 
     void Append(const CardData& card, bool booked = false) {
         if (!booked) BookCard(card, Location);
-        cards_.push_back({card, ShowBookedCard(card)});
+        listCardData.push_back({card, ShowBookedCard(card)});
     }
 
     void PayAll() {
-        for (const Card& card : std::exchange(cards_, {})) card.reward.Pay();
+        for (const Card& card : std::exchange(listCardData, {})) card.reward.Pay();
     }
 
     void OnShowCard(size_t number) {
         numberCardCurrent = number;
-        cardItem->OnShow(cards_[number].data, cards_[number].reward);
-        txtItemsRemaining->SetNumber(static_cast<int>(cards_.size() - number - 1));
+        cardItem->OnShow(listCardData[number].data, listCardData[number].reward);
+        txtItemsRemaining->SetNumber(static_cast<int>(listCardData.size() - number - 1));
         Start(ShowTapHint());
     }
 
@@ -153,8 +153,8 @@ private:
         cardItem->SetActive(false);
         for (size_t i = 0; i < cardsItem2.size(); ++i) {
             cardsItem2[i]->SetActive(false);
-            if (i >= cards_.size()) continue;
-            const CardData& card = cards_[i].data;
+            if (i >= listCardData.size()) continue;
+            const CardData& card = listCardData[i].data;
             cardsItem2[i]->OnShow(card.itemType, card.ID, card.value);
         }
         objAllReward->SetActive(true);
@@ -166,7 +166,7 @@ private:
     Ref<Text> txtItemsRemaining, txtTapTap;
     Ref<Image> imgButtonVideo;
     Picture sprite_NotVideo, sprite_HasVideo;
-    std::vector<Card> cards_;
+    std::vector<Card> listCardData;
     size_t numberCardCurrent = 0;
     // The offer of an extra card has been answered.
     bool isShowVideoAds = false;

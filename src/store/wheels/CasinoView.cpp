@@ -65,7 +65,7 @@ int CasinoView::GetID_Reward() {
     return WeightedPickOrLast(chances);
 }
 
-CardData CasinoView::PrizeOf(const CasinoRewardConfig& sector) {
+CardData CasinoView::GetCasinoReward(const CasinoRewardConfig& sector) {
     switch (sector.type) {
         case KRELLE: return {0, sector.amount, Item::COIN};
         case GEM: return {0, sector.amount, Item::GEM};
@@ -235,7 +235,7 @@ void CasinoView::RequestSpin() {
     isSpinning = true;
     SetSpinButtons(false);
     const int sector = GetID_Reward();
-    prize_ = BookedPrize(PrizeOf(sConfigReward[sector]), Location);
+    prize_ = BookedPrize(GetCasinoReward(sConfigReward[sector]), Location);
     DataManager::I().UpdateDailyMission(TypeMission::CASINO, 1);
     Start(SpinAndHandOver(Wheel::Landing::Draw(sector)));
 }

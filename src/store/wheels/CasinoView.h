@@ -48,7 +48,7 @@ public:
     // A sector, as likely as its chance.
     static int GetID_Reward();
     // What the wheel hands over for a sector. Hero kinds and stones draw their hero or kind here.
-    static CardData PrizeOf(const CasinoRewardConfig& sector);
+    static CardData GetCasinoReward(const CasinoRewardConfig& sector);
     // The same sector as one of the ten cards bought with gems.
     static CardData CardOf(const CasinoRewardConfig& sector);
 

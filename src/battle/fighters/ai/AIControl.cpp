@@ -93,17 +93,17 @@ TaskIndex AIControl::ChooseMeleeTask() const {
 
 bool AIControl::ReactToAlerts() {
     const bool isNear = IsWithin(aiParam->defend_move_range);
-    if (alerts_.normalMove && WillActive(aiParam->defend_rate)) {
+    if (alerts_.alertNormalMove && WillActive(aiParam->defend_rate)) {
         Guard(GuardAgainstBlast);
-    } else if (alerts_.ultimateMove && WillTeleport(aiParam->dash_counter_rate)) {
+    } else if (alerts_.alertUltimateMove && WillTeleport(aiParam->dash_counter_rate)) {
         ForceExecuteState(*_parent->dashState);
-    } else if (alerts_.ultimateMove && WillActive(aiParam->defend_rate)) {
+    } else if (alerts_.alertUltimateMove && WillActive(aiParam->defend_rate)) {
         Guard(GuardAgainstGreatMove);
-    } else if (alerts_.atkCombo && isNear && WillActive(aiParam->counter_atk_rate)) {
+    } else if (alerts_.alertAtkCombo && isNear && WillActive(aiParam->counter_atk_rate)) {
         Guard(GuardAgainstCombo);
-    } else if (alerts_.atkStrong && isNear && WillActive(aiParam->counter_strong_atk_rate)) {
+    } else if (alerts_.alertAtkStrong && isNear && WillActive(aiParam->counter_strong_atk_rate)) {
         ForceChangeTask(WantToAtk);
-    } else if (alerts_.counter && isNear && WillActive(aiParam->counter_counter_rate)) {
+    } else if (alerts_.alertCounter && isNear && WillActive(aiParam->counter_counter_rate)) {
         ForceChangeTask(WantToStrongAtk);
     } else {
         return false;
@@ -168,7 +168,7 @@ void AIControl::DashAtkThinging() {
 }
 
 void AIControl::BlockStateThinking() {
-    if (alerts_.atkCombo) static_cast<NPCBlockState&>(*_parent->blockState).SetBlockTime(GuardProlonged);
+    if (alerts_.alertAtkCombo) static_cast<NPCBlockState&>(*_parent->blockState).SetBlockTime(GuardProlonged);
     if (IsWithin(aiParam->melee_range) && WillActive(aiParam->block_counter_rate)) ForceChangeTask(ChooseMeleeTask());
 }
 
@@ -191,10 +191,10 @@ void AIControl::CounterThinging() {
 }
 
 void AIControl::Alert(StateID id) {
-    alerts_.atkCombo |= id == StateID::AtkComboStateID;
-    alerts_.atkStrong |= id == StateID::SuperMoveStateID;
-    alerts_.normalMove |= id == StateID::NormalMoveStateID;
-    alerts_.counter |= id == StateID::CounterStateID;
+    alerts_.alertAtkCombo |= id == StateID::AtkComboStateID;
+    alerts_.alertAtkStrong |= id == StateID::SuperMoveStateID;
+    alerts_.alertNormalMove |= id == StateID::NormalMoveStateID;
+    alerts_.alertCounter |= id == StateID::CounterStateID;
 }
 
 void AIControl::ForceStopTask() {

@@ -52,12 +52,13 @@ public:
 
     // What the player has just begun. An alert lasts to the end of the opponent's next frame.
     void Alert(StateID id);
-    void AlertUltimateMove() { alerts_.ultimateMove = true; }
+    void AlertUltimateMove() { alerts_.alertUltimateMove = true; }
     void ResetAlertData() { alerts_ = {}; }
 
 private:
     struct Alerts {
-        bool normalMove = false, ultimateMove = false, atkCombo = false, atkStrong = false, counter = false;
+        bool alertNormalMove = false, alertUltimateMove = false, alertAtkCombo = false, alertAtkStrong = false;
+        bool alertCounter = false;
     };
 
     static bool WillActive(int rate);

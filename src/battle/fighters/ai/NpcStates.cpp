@@ -4,6 +4,8 @@
 #include "battle/fighters/NpcControl.h"
 #include "battle/fighters/ai/AIControl.h"
 #include "battle/fighters/states/ChargeEnergyState.h"
+#include "battle/fighters/states/EndStates.h"
+#include "battle/fighters/states/HitStates.h"
 #include "battle/fighters/states/MeleeStates.h"
 #include "battle/fighters/states/SkillStates.h"
 #include "battle/skills/CameraFxHandle.h"
@@ -82,6 +84,8 @@ struct NPCSuperMoveState : Thinking<SuperMoveState> {
 struct NPCNormalMoveState : Thinking<NormalMoveState> {
     using Thinking::Thinking;
 
+    Vec2 SkillAim() const override { return static_cast<const NpcControl&>(_parent).GetSkillDirection(); }
+
     void CheckNextState() override {
         if (IsOver()) ai.NormalMoveThinging();
     }
@@ -89,6 +93,8 @@ struct NPCNormalMoveState : Thinking<NormalMoveState> {
 
 struct NPCUltimateMoveState : Thinking<GreatMoveState> {
     using Thinking::Thinking;
+
+    Vec2 SkillAim() const override { return static_cast<const NpcControl&>(_parent).GetSkillDirection(); }
 
     void Release() override {
         if (stateData->flash) _parent.moveHandler->PlaceAt(FlashTarget());
@@ -124,6 +130,23 @@ struct NPCUltraMoveState : NPCUltimateMoveState {
     }
 };
 
+// The reactions and the end of a fight are the same for both fighters; each has its own of them.
+struct NPCHitNormalState : HitNormalState {
+    using HitNormalState::HitNormalState;
+};
+
+struct NPCHitHardState : HitHardState {
+    using HitHardState::HitHardState;
+};
+
+struct NPCDeadState : DeadState {
+    using DeadState::DeadState;
+};
+
+struct NPCWinState : WinState {
+    using WinState::WinState;
+};
+
 }  // namespace
 
 void NPCMoveState::CheckNextState() { ai.MoveStateThinking(); }
@@ -139,7 +162,9 @@ void NPCBlockState::ReloadState(const ReloadStateParam& reloadData) {
     ai.BlockStateThinking();
 }
 
-void MakeNpcStates(NpcControl& npc) {
+// The opponent's states, in which its AI decides what comes next.
+void NpcControl::MakeFSM() {
+    NpcControl& npc = *this;
     AIControl& ai = *npc.aiControl;
     npc.idleState = std::make_unique<NPCIdleState>(npc, ai);
     npc.moveState = std::make_unique<NPCMoveState>(npc, ai);
@@ -153,6 +178,10 @@ void MakeNpcStates(NpcControl& npc) {
     npc.normalMoveState = std::make_unique<NPCNormalMoveState>(npc, ai);
     npc.ultimateMoveState = std::make_unique<NPCUltimateMoveState>(npc, ai, StateID::UltimateMoveStateID);
     npc.ultraMoveState = std::make_unique<NPCUltraMoveState>(npc, ai, StateID::UlTraMoveStateID);
+    npc.hitNormalState = std::make_unique<NPCHitNormalState>(npc);
+    npc.hitHardState = std::make_unique<NPCHitHardState>(npc);
+    npc.deadState = std::make_unique<NPCDeadState>(npc);
+    npc.winState = std::make_unique<NPCWinState>(npc);
 }
 
 }  // namespace gm

@@ -8,9 +8,6 @@ namespace gm {
 class AIControl;
 class NpcControl;
 
-// Gives the opponent its states, in which its AI decides what comes next.
-void MakeNpcStates(NpcControl& npc);
-
 // A shared state with the AI at hand.
 template <class Shared>
 class Thinking : public Shared {

@@ -10,7 +10,7 @@
 namespace gm {
 namespace {
 
-constexpr float SmoothedMovementFactor = 20;
+constexpr float smoothedMovementFactor = 20;
 // Extra speed for a fighter that climbs or dives towards its opponent.
 constexpr float ClosingSpeed = 50;
 constexpr float ForwardDustInterval = 0.1f, BackDustInterval = 0.2f;
@@ -27,7 +27,7 @@ void MoveState::ExcuseState() {
     const Vec2 steering = Steering();
     const bool isClosing = _parent.GetOpDirection().y * steering.y > 0;
     const Vec2 target = steering * Vec2(moveSpeed.x, isClosing ? moveSpeed.y + ClosingSpeed : moveSpeed.y);
-    _velocity = Lerp(_velocity, target, Clamp01(Time::Delta() * SmoothedMovementFactor));
+    _velocity = Lerp(_velocity, target, Clamp01(Time::Delta() * smoothedMovementFactor));
 
     FighterMoveController2D& mover = *_parent.moveHandler;
     mover.move(_velocity * Time::Delta());

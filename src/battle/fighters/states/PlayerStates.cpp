@@ -1,13 +1,13 @@
-#include "battle/fighters/states/PlayerStates.h"
-
 #include "battle/fighters/FighterMoveController2D.h"
 #include "battle/fighters/InGameManager.h"
 #include "battle/fighters/InputNote.h"
 #include "battle/fighters/states/ChargeEnergyState.h"
 #include "battle/fighters/states/DefenceStates.h"
+#include "battle/fighters/states/EndStates.h"
+#include "battle/fighters/states/HitStates.h"
 #include "battle/fighters/states/MeleeStates.h"
 #include "battle/fighters/states/MovementStates.h"
-#include "battle/fighters/states/PlayerGreatMoveState.h"
+#include "battle/fighters/states/PlayerUltimateMoveState.h"
 #include "core/match/Selection.h"
 #include "engine/text/Localization.h"
 
@@ -137,9 +137,28 @@ struct PlayerNormalMoveState : Steered<NormalMoveState> {
     void CheckNextState() override { IdleIf(IsOver()); }
 };
 
+// The reactions and the end of a fight are the same for both fighters; each has its own of them.
+struct PlayerHitNormalState : HitNormalState {
+    using HitNormalState::HitNormalState;
+};
+
+struct PlayerHitHardState : HitHardState {
+    using HitHardState::HitHardState;
+};
+
+struct PlayerDeadState : DeadState {
+    using DeadState::DeadState;
+};
+
+struct PlayerWinState : WinState {
+    using WinState::WinState;
+};
+
 }  // namespace
 
-void MakePlayerStates(PlayerControl& player) {
+// The hero's states, in which the controls decide what comes next.
+void PlayerControl::MakeFSM() {
+    PlayerControl& player = *this;
     player.idleState = std::make_unique<PlayerIdleState>(player);
     player.moveState = std::make_unique<PlayerMoveState>(player);
     for (int step = 0; step < BaseCharacter::ComboSteps; ++step)
@@ -150,8 +169,12 @@ void MakePlayerStates(PlayerControl& player) {
     player.chargeEnergyState = std::make_unique<PlayerChargeEnergyState>(player);
     player.superMoveState = std::make_unique<PlayerSuperMoveState>(player);
     player.normalMoveState = std::make_unique<PlayerNormalMoveState>(player);
-    player.ultimateMoveState = std::make_unique<PlayerGreatMoveState>(player, StateID::UltimateMoveStateID);
-    player.ultraMoveState = std::make_unique<PlayerGreatMoveState>(player, StateID::UlTraMoveStateID);
+    player.ultimateMoveState = std::make_unique<PlayerUltimateMoveState>(player);
+    player.ultraMoveState = std::make_unique<PlayerUltraMoveState>(player);
+    player.hitNormalState = std::make_unique<PlayerHitNormalState>(player);
+    player.hitHardState = std::make_unique<PlayerHitHardState>(player);
+    player.deadState = std::make_unique<PlayerDeadState>(player);
+    player.winState = std::make_unique<PlayerWinState>(player);
 }
 
 }  // namespace gm

@@ -39,15 +39,17 @@ void NormalMoveState::Throw(std::string_view animation) {
     isSpawnParticle = isSpawnProjectile = false;
 }
 
+Vec2 NormalMoveState::SkillAim() const { return _parent.GetOpDirection(); }
+
 void NormalMoveState::ExcuseState() {
     _runStateTime += Time::Delta();
     if (!isSpawnParticle && _runStateTime > stateData->particleFx.timeCreate) {
         isSpawnParticle = true;
-        Spawn(_parent, stateData->particleFx, _parent.GetOpDirection());
+        Spawn(_parent, stateData->particleFx, SkillAim());
     }
     if (!isSpawnProjectile && _runStateTime > stateData->projectile.timeCreate) {
         isSpawnProjectile = true;
-        Launch(_parent, Spawn(_parent, stateData->projectile, _parent.GetOpDirection()));
+        Launch(_parent, Spawn(_parent, stateData->projectile, SkillAim()));
     }
 }
 
@@ -67,7 +69,7 @@ void GreatMoveState::EnterState() {
     _parent.SetKI(_parent.KI() - stateData->kiCost);
     _parent.PlaySound(SoundIndex::FINAL_SKILL_CHARGE);
     _parent.PlayAnimation(stateData->anim);
-    atkDirection = _parent.GetOpDirection();
+    atkDirection = SkillAim();
     _runStateTime = 0;
     isSpawnProjectile = hitUltimateMove = false;
     prepareTable_.Rewind();
@@ -120,6 +122,8 @@ void GreatMoveState::ExitState() {
     GiveBack(auraFxSpawn);
     GiveBack(prepareFxSpawn);
 }
+
+Vec2 GreatMoveState::SkillAim() const { return _parent.GetOpDirection(); }
 
 bool GreatMoveState::AimsProjectile() const {
     return !IsUltra() || _parent.currentPowerData().ultraMoveData.rightProjectile;

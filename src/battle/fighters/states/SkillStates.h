@@ -20,6 +20,8 @@ public:
 
 protected:
     bool IsOver() const { return _runStateTime > stateData->endTime; }
+    // Where the blasts fly.
+    virtual Vec2 SkillAim() const;
 
 private:
     void Throw(std::string_view animation);
@@ -51,6 +53,8 @@ protected:
     virtual void OnClashBegan() {}
     // What the fighter suffers when it loses a clash.
     virtual HitDataIndexName LosingHit() const { return HitDataIndexName::ULTIMATE_MOVE_LOSE; }
+    // Where the move is aimed as it begins.
+    virtual Vec2 SkillAim() const;
 
     bool IsUltra() const { return ID() == StateID::UlTraMoveStateID; }
     // An ultra's projectile may keep the orientation of its template.

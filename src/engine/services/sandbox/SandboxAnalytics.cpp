@@ -25,11 +25,11 @@ void SandboxAnalytics::LogEvent(AnalyticsEvent event) {
 }
 
 void SandboxAnalytics::TrackRevenue(std::string_view eventToken, double revenue, std::string_view currency,
-                                    std::string_view transactionId) {
+                                    std::string_view transactionID) {
     revenues_.push_back(revenue);
     Record("attribution",
            {std::string(eventToken),
-            {{"revenue", revenue}, {"currency", std::string(currency)}, {"transaction", std::string(transactionId)}}});
+            {{"revenue", revenue}, {"currency", std::string(currency)}, {"transaction", std::string(transactionID)}}});
 }
 
 void SandboxAnalytics::Record(std::string_view kind, const AnalyticsEvent& entry) const {

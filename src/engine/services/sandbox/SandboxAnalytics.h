@@ -27,7 +27,7 @@ public:
     void SetVisitTimeout(int seconds) override;
     void LogEvent(AnalyticsEvent event) override;
     void TrackRevenue(std::string_view eventToken, double revenue, std::string_view currency,
-                      std::string_view transactionId) override;
+                      std::string_view transactionID) override;
 
     // The latest events of this run, oldest first.
     const std::deque<AnalyticsEvent>& Events() const { return events_; }

@@ -1,4 +1,4 @@
-#include "battle/fighters/states/PlayerGreatMoveState.h"
+#include "battle/fighters/states/PlayerUltimateMoveState.h"
 
 #include "battle/fighters/FighterMoveController2D.h"
 #include "battle/fighters/InGameManager.h"
@@ -16,10 +16,10 @@ constexpr float SlowMotion = 0.3f;
 
 }  // namespace
 
-PlayerGreatMoveState::PlayerGreatMoveState(PlayerControl& player, StateID id)
+PlayerUltimateMoveState::PlayerUltimateMoveState(PlayerControl& player, StateID id)
     : GreatMoveState(player, id), player_(player) {}
 
-void PlayerGreatMoveState::EnterState() {
+void PlayerUltimateMoveState::EnterState() {
     GreatMoveState::EnterState();
     InGameGUI::I().OnHideUI();
     CameraFxHandle::I().ShowP1(stateData->zoomSize);
@@ -27,7 +27,7 @@ void PlayerGreatMoveState::EnterState() {
     StartCoolDown();
 }
 
-void PlayerGreatMoveState::ExitState() {
+void PlayerUltimateMoveState::ExitState() {
     InGameGUI::I().OnShowUI();
     InGameGUI::I().pushBtn->SetActive(false);
     CameraFxHandle::I().ResetShow();
@@ -35,7 +35,7 @@ void PlayerGreatMoveState::ExitState() {
     GreatMoveState::ExitState();
 }
 
-void PlayerGreatMoveState::SetCinematic(bool on) {
+void PlayerUltimateMoveState::SetCinematic(bool on) {
     InGameManager::SetFightSpeed(on ? SlowMotion : 1);
     InGameManager::I().OnHightLightSkill(true, on);
     CameraFxHandle::I().skipUseFightSpace = on;
@@ -43,7 +43,7 @@ void PlayerGreatMoveState::SetCinematic(bool on) {
     InputManager::Vibrate();
 }
 
-void PlayerGreatMoveState::StartCoolDown() {
+void PlayerUltimateMoveState::StartCoolDown() {
     const CharacterInfo& data = _parent.currentPowerData();
     if (IsUltra()) {
         InputNote::I().coolDownUltra.Active(data.getCoolDownUltra(_parent.Level), true);
@@ -52,7 +52,7 @@ void PlayerGreatMoveState::StartCoolDown() {
     }
 }
 
-void PlayerGreatMoveState::Release() {
+void PlayerUltimateMoveState::Release() {
     if (!stateData->flash) return Fire();
     if (stateData->flashTime <= 0) {
         _parent.moveHandler->PlaceAt(FlashTarget());
@@ -67,7 +67,7 @@ void PlayerGreatMoveState::Release() {
 }
 
 // An ultra's skill may slow the game and frame the hero again, so its close-up lasts until the move ends.
-void PlayerGreatMoveState::Fire() {
+void PlayerUltimateMoveState::Fire() {
     InGameManager::SetFightSpeed(1);
     CameraFxHandle::I().ShakeShort();
     if (IsUltra()) {
@@ -78,16 +78,16 @@ void PlayerGreatMoveState::Fire() {
     }
 }
 
-bool PlayerGreatMoveState::Pushes() {
+bool PlayerUltimateMoveState::Pushes() {
     if (player_.inputCtr.screenTab) TrackingManager::I().TrackEvent("PUSH_BTN");
     return player_.inputCtr.screenTab;
 }
 
-void PlayerGreatMoveState::OnClashBegan() {
+void PlayerUltimateMoveState::OnClashBegan() {
     if (!TutorialState::isTutorial) InGameGUI::I().pushBtn->SetActive(true);
 }
 
-HitDataIndexName PlayerGreatMoveState::LosingHit() const {
+HitDataIndexName PlayerUltimateMoveState::LosingHit() const {
     return IsUltra() ? HitDataIndexName::ULTRA_MOVE : GreatMoveState::LosingHit();
 }
 
