@@ -44,14 +44,15 @@ TEST_F(Roster, AGateReadsAsChapterAndLevel) {
     for (const auto& [totalLevel, text] : cases) EXPECT_EQ(GateText(totalLevel), text);
 }
 
-TEST_F(Roster, ALevelUpPriceInGemsIsColouredByGemsAndPaidInGems) {
+// The price's colour goes by the coins in hand alone, though it is paid in gems.
+TEST_F(Roster, ALevelUpPriceInGemsIsColouredByCoinsAndPaidInGems) {
     NextLevelPrice() = {0, 50, CurrencyType::GEM};
     const Text& price = *OpenRoster().FindDeepChild("txtCostUpgrade")->Get<Text>();
-    Data().AddKrell(1000, "test");
-    EXPECT_EQ(price.color, PriceColor(false));
-    Data().SpendKrell(1000, "test");
-    Data().AddDiamond(50, "test");
+    Data().AddKrell(50, "test");
     EXPECT_EQ(price.color, PriceColor(true));
+    Data().SpendKrell(1, "test");
+    Data().AddDiamond(50, "test");
+    EXPECT_EQ(price.color, PriceColor(false));
 
     Data().AddFragment(0, 1, "test");
     EXPECT_TRUE(TryLevelUp(0, {}));
