@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/player/StoredInt.h"
+#include "engine/input/Input.h"
 #include "engine/services/Platform.h"
 #include "engine/services/sandbox/Sandboxes.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,16 @@ protected:
     }
     static void Ads(SandboxAds::Policy policy) { Platform::I().Sandbox().ads.policy = policy; }
     static int VideoSpins() { return StoredInt{"remaining.spin"}.Get(); }
+    static void PressBack() {
+        Input::PushKey(Input::BackKey, true);
+        Input::PushKey(Input::BackKey, false);
+        RunFrames(2);
+    }
+    // Long enough for a curtain to close over the screen, had it been left.
+    static bool StaysOnTheWheel() {
+        Run(1.5);
+        return dynamic_cast<CasinoView*>(ViewManager::I().CurrentView()) != nullptr;
+    }
 
     std::vector<CasinoView::CasinoRewardConfig> saved_;
 };
@@ -203,6 +214,22 @@ TEST_F(Casino, TenSpinsForGemsAreDealtAsTenCards) {
     Screen().SpinByGem();
     RestartAfterKill();
     EXPECT_EQ(Data().krell(), 40000);
+}
+
+// The back key closes whatever lies over the wheel but the ten cards, which stay to be turned.
+TEST_F(Casino, TheBackKeyLeavesTheCardRevealOpenAndClosesOtherDialogs) {
+    Data().AddDiamond(450, "test");
+    Screen().SpinByGem();
+    PressBack();
+    EXPECT_EQ(Top(), DialogIndex::PopupShowReward);
+    EXPECT_TRUE(StaysOnTheWheel());
+
+    DialogManager::Hide();
+    Screen().SpinByGem();
+    EXPECT_EQ(Top(), DialogIndex::PopupIAP);
+    PressBack();
+    EXPECT_EQ(Top(), DialogIndex::None);
+    EXPECT_TRUE(StaysOnTheWheel());
 }
 
 }  // namespace

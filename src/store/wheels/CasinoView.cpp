@@ -41,6 +41,10 @@ enum SectorIcon { CoinIcon, GemIcon, EpicKeyIcon, CommonKeyIcon };
 
 bool IsHeroKind(CasinoRewardType type) { return type <= FIGHTER_5; }
 
+bool IsRevealOnTop() {
+    return DialogManager::IsAnyShown() && DialogManager::CurrentDialog()->dialogID == DialogIndex::PopupShowReward;
+}
+
 }  // namespace
 
 void CasinoView::CasinoRewardConfig::Describe(Fields& f) {
@@ -167,7 +171,8 @@ void CasinoView::WalkedIn() {
 }
 
 void CasinoView::Update() {
-    if (BackKey::ReachesScreen()) return OnBack();
+    // The card reveal stays open to the back key: its cards are the player's to turn.
+    if (!IsRevealOnTop() && BackKey::ReachesScreen()) return OnBack();
     ShowVideoAvailability();
     if (!isSpinning) RotateObject->rotation = restAngle_ + Wheel::SwayDegrees(Time::Now() - swaySince_);
 }
