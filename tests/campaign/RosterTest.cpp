@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "campaign/heroes/HeroPurchases.h"
 #include "campaign/heroes/Refusals.h"
 #include "engine/ui/Button.h"
@@ -146,6 +148,8 @@ TEST_F(Roster, APaidConversionIsGrantedOnceHoweverEarlyItsDialogsClose) {
         EXPECT_EQ(FragmentsOfTheOthers(), expected += 3) << seconds;
         EXPECT_EQ(DataManager::GetFragment(0), 0);
     }
+    // The new card is logged as its reveal's, though it is stored with the payment.
+    EXPECT_EQ(std::ranges::count(EarnedAt("hero_"), "PopupShowReward"), 4);
 }
 
 TEST_F(Roster, APaidConversionSurvivesQuittingOrAKillDuringItsAnimation) {

@@ -1,5 +1,7 @@
 #include "store/wheels/CasinoView.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "core/player/StoredInt.h"
@@ -230,6 +232,15 @@ TEST_F(Casino, TheBackKeyLeavesTheCardRevealOpenAndClosesOtherDialogs) {
     PressBack();
     EXPECT_EQ(Top(), DialogIndex::None);
     EXPECT_TRUE(StaysOnTheWheel());
+}
+
+// The ten cards are the reveal's: their fragments are logged as its own, though they are stored with the payment.
+TEST_F(Casino, TheFragmentsOfTenSpinsAreLoggedAsTheRevealsOwn) {
+    CasinoView::sConfigReward = {{FIGHTER_2, 1, 100}};
+    Data().AddDiamond(450, "test");
+    Screen().SpinByGem();
+    EXPECT_EQ(Data().GetFragment(2), 10);
+    EXPECT_THAT(EarnedAt("hero_"), testing::AllOf(testing::SizeIs(10), testing::Each("PopupShowReward")));
 }
 
 }  // namespace

@@ -224,12 +224,12 @@ void CasinoView::SpinByGem() {
     DataManager& data = DataManager::I();
     if (data.diamond() < GemPrice) return OnShowGemPacks();
     data.SpendDiamond(GemPrice, Location);
-    // The cards are booked with the payment, and the reveal only turns them.
+    // The cards are booked with the payment, as the reveal's own, and the reveal only turns them.
     RewardParams cards;
     cards.booked = true;
     for (int card = 0; card < CardsForGems; ++card) {
         cards.listData.push_back(CardOf(sConfigReward[GetID_Reward()]));
-        BookCard(cards.listData.back(), Location);
+        BookCard(cards.listData.back(), CardsLocation);
     }
     data.UpdateDailyMission(TypeMission::CASINO, CardsForGems);
     DialogManager::Show(DialogIndex::PopupShowReward, cards);
