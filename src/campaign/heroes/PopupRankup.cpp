@@ -41,7 +41,7 @@ public:
 private:
     const HeroDataRecord& Hero() const { return ConfigDataManager::Hero(IDHero); }
     bool HasStones() const { return DataManager::I().GetStone(Hero().IDStoneRequire()) >= Hero().ValueStoneRequire(); }
-    int GemRequire() const { return baseGems + gemsPerStoneLevel * Hero().IDStoneRequire(); }
+    int GemRequire() const { return baseGems + GemsPerStoneLevel * Hero().IDStoneRequire(); }
     void OnShowTextPriceColor();
     void OnRankup();
     void OnBack();
@@ -50,9 +50,9 @@ private:
     Ref<Image> imgStoneRequire;
     Ref<Text> txtStoneRequire, txtGemRequire;
     int IDHero = 0;
-    // The gems of a rank-up: the base, and as much again for each level of the stone that it takes.
+    // The gems of a rank-up: the base, and a hundred more for each level of the stone that it takes.
+    static constexpr int GemsPerStoneLevel = 100;
     int baseGems = 100;
-    int gemsPerStoneLevel = 100;
 };
 
 void InforRankup::Describe(Fields& f) {
@@ -94,7 +94,6 @@ void PopupRankup::Describe(Fields& f) {
     f("txtStoneRequire", txtStoneRequire);
     f("txtGemRequire", txtGemRequire);
     f("baseGems", baseGems);
-    f("gemsPerStoneLevel", gemsPerStoneLevel);
     f.Handler("OnRankup", this, &PopupRankup::OnRankup);
     f.Handler("OnBack", this, &PopupRankup::OnBack);
 }
