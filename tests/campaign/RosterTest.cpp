@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "campaign/heroes/HeroPurchases.h"
 #include "campaign/heroes/Refusals.h"
 #include "engine/ui/Button.h"
@@ -44,14 +46,15 @@ TEST_F(Roster, AGateReadsAsChapterAndLevel) {
     for (const auto& [totalLevel, text] : cases) EXPECT_EQ(GateText(totalLevel), text);
 }
 
-TEST_F(Roster, ALevelUpPriceInGemsIsColouredByGemsAndPaidInGems) {
+// The price's colour goes by the coins in hand alone, though it is paid in gems.
+TEST_F(Roster, ALevelUpPriceInGemsIsColouredByCoinsAndPaidInGems) {
     NextLevelPrice() = {0, 50, CurrencyType::GEM};
     const Text& price = *OpenRoster().FindDeepChild("txtCostUpgrade")->Get<Text>();
-    Data().AddKrell(1000, "test");
-    EXPECT_EQ(price.color, PriceColor(false));
-    Data().SpendKrell(1000, "test");
-    Data().AddDiamond(50, "test");
+    Data().AddKrell(50, "test");
     EXPECT_EQ(price.color, PriceColor(true));
+    Data().SpendKrell(1, "test");
+    Data().AddDiamond(50, "test");
+    EXPECT_EQ(price.color, PriceColor(false));
 
     Data().AddFragment(0, 1, "test");
     EXPECT_TRUE(TryLevelUp(0, {}));
@@ -110,6 +113,29 @@ TEST_F(Roster, AFullyGrownHeroIsOfferedNothingAndPaysForNoFurtherRank) {
     EXPECT_EQ(Data().diamond(), 1000);
 }
 
+// A rank-up takes a hundred gems, and a hundred more for each level of the stone that it needs; a gem short, nothing.
+TEST_F(Roster, ARankUpCostsAHundredGemsAndAHundredMoreForEachStoneLevel) {
+    const HeroDataRecord& hero = ConfigDataManager::Hero(0);
+    for (const int stone : {0, 1}) Data().EarnStone(stone, 50, "test");
+    const struct {
+        int gems, stone;
+        bool ranked;
+    } cases[] = {{99, 0, false}, {100, 0, true}, {199, 1, false}, {200, 1, true}};
+    for (const auto& [gems, stone, ranked] : cases) {
+        Data().SpendDiamond(Data().diamond(), "test");
+        Data().AddDiamond(gems, "test");
+        const int before = hero.getRank_Upped();
+        ASSERT_EQ(hero.IDStoneRequire(), stone);
+        BaseDialog& dialog = *DialogManager::Show(DialogIndex::PopupRankup, PopupRankupParams(0));
+        EXPECT_EQ(dialog.node->FindDeepChild("txtGemRequire")->Get<Text>()->GetText(), std::to_string(gems + !ranked));
+        for (Button* button : dialog.node->AllInChildren<Button>())
+            if (button->TapAction().Calls("OnRankup")) button->PointerUp(true);
+        EXPECT_EQ(hero.getRank_Upped(), before + ranked) << gems;
+        EXPECT_EQ(Data().diamond(), ranked ? 0 : gems) << gems;
+        while (DialogManager::IsAnyShown()) DialogManager::Hide();
+    }
+}
+
 // Each rank lets the hero one level past its cap, which counts from 0: the line shows where that ends.
 TEST_F(Roster, TheLevelLineEndsAtTheLastLevelOfEachRank) {
     Node& roster = OpenRoster();
@@ -145,6 +171,8 @@ TEST_F(Roster, APaidConversionIsGrantedOnceHoweverEarlyItsDialogsClose) {
         EXPECT_EQ(FragmentsOfTheOthers(), expected += 3) << seconds;
         EXPECT_EQ(DataManager::GetFragment(0), 0);
     }
+    // The new card is logged as its reveal's, though it is stored with the payment.
+    EXPECT_EQ(std::ranges::count(EarnedAt("hero_"), "PopupShowReward"), 4);
 }
 
 TEST_F(Roster, APaidConversionSurvivesQuittingOrAKillDuringItsAnimation) {

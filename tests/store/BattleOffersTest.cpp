@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/screens/InGameGUI.h"
 #include "core/match/Selection.h"
 #include "core/player/StoredInt.h"
@@ -13,6 +15,7 @@ namespace gm {
 namespace {
 
 using LuckyCard::CardItem;
+using testing::ElementsAre;
 
 // The turn, the half second before the prize, and the card's turn.
 constexpr double WholeSpin = 8, MidSpin = 2;
@@ -71,6 +74,7 @@ TEST_F(FreeSpin, AVideoSpinsOnceAndItsCardClosesTheWheel) {
     const int fragments = AllFragments();
     EXPECT_GE(fragments, 2);
     EXPECT_LE(fragments, 4);
+    EXPECT_THAT(EarnedAt("hero_"), ElementsAre("PopupShowReward"));
     Run(0.6);
     EXPECT_FALSE(Offer(false).IsActive());
     EXPECT_EQ(AllFragments(), fragments);
@@ -145,6 +149,7 @@ TEST_F(LuckyCards, TheFirstIsFreeTheOthersCostAVideoAndNoneOffersTheMultiplier) 
     DialogManager::Hide();
     EXPECT_EQ(CardOf(CurrencyType::FRAGMENT).state, CardItem::STATE::UNLOCKED);
     EXPECT_EQ(AllFragments(), 5);
+    EXPECT_THAT(EarnedAt("hero_"), ElementsAre("PopupShowReward"));
 }
 
 // Each opened card's prize is stored as the card opens, before its dialog has shown it.

@@ -1,8 +1,11 @@
 #include "store/wheels/CasinoView.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "core/player/StoredInt.h"
+#include "engine/input/Input.h"
 #include "engine/services/Platform.h"
 #include "engine/services/sandbox/Sandboxes.h"
 #include "engine/ui/Button.h"
@@ -40,6 +43,16 @@ protected:
     }
     static void Ads(SandboxAds::Policy policy) { Platform::I().Sandbox().ads.policy = policy; }
     static int VideoSpins() { return StoredInt{"remaining.spin"}.Get(); }
+    static void PressBack() {
+        Input::PushKey(Input::BackKey, true);
+        Input::PushKey(Input::BackKey, false);
+        RunFrames(2);
+    }
+    // Long enough for a curtain to close over the screen, had it been left.
+    static bool StaysOnTheWheel() {
+        Run(1.5);
+        return dynamic_cast<CasinoView*>(ViewManager::I().CurrentView()) != nullptr;
+    }
 
     std::vector<CasinoView::CasinoRewardConfig> saved_;
 };
@@ -203,6 +216,31 @@ TEST_F(Casino, TenSpinsForGemsAreDealtAsTenCards) {
     Screen().SpinByGem();
     RestartAfterKill();
     EXPECT_EQ(Data().krell(), 40000);
+}
+
+// The back key closes whatever lies over the wheel but the ten cards, which stay to be turned.
+TEST_F(Casino, TheBackKeyLeavesTheCardRevealOpenAndClosesOtherDialogs) {
+    Data().AddDiamond(450, "test");
+    Screen().SpinByGem();
+    PressBack();
+    EXPECT_EQ(Top(), DialogIndex::PopupShowReward);
+    EXPECT_TRUE(StaysOnTheWheel());
+
+    DialogManager::Hide();
+    Screen().SpinByGem();
+    EXPECT_EQ(Top(), DialogIndex::PopupIAP);
+    PressBack();
+    EXPECT_EQ(Top(), DialogIndex::None);
+    EXPECT_TRUE(StaysOnTheWheel());
+}
+
+// The ten cards are the reveal's: their fragments are logged as its own, though they are stored with the payment.
+TEST_F(Casino, TheFragmentsOfTenSpinsAreLoggedAsTheRevealsOwn) {
+    CasinoView::sConfigReward = {{FIGHTER_2, 1, 100}};
+    Data().AddDiamond(450, "test");
+    Screen().SpinByGem();
+    EXPECT_EQ(Data().GetFragment(2), 10);
+    EXPECT_THAT(EarnedAt("hero_"), testing::AllOf(testing::SizeIs(10), testing::Each("PopupShowReward")));
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include "shell/dialogs/params/MessageParams.h"
 #include "shell/dialogs/params/RewardParams.h"
 #include "store/boosters/Boosters.h"
+#include "store/rewards/BookedPrize.h"
 #include "support/ShellFixture.h"
 
 namespace gm {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using enum CardData::ItemType;
 
@@ -140,6 +142,29 @@ TEST_F(CardReveal, AddsOneCardForAVideoWatchedToTheEnd) {
     EXPECT_TRUE(Shows("objAllReward"));
 }
 
+// All are stored as the reveal opens, whoever booked them, but each hero card counts the fragments as of itself.
+TEST_F(CardReveal, EachHeroCardCountsTheFragmentsAsOfItself) {
+    for (const bool booked : {false, true}) {
+        Data().AddFragment(9, -Data().GetFragment(9), "test");
+        RewardParams chest;
+        chest.listData = {{9, 7}, {0, 700, COIN}, {9, 8}, {9, 6}};
+        chest.booked = booked;
+        if (booked)
+            for (const CardData& card : chest.listData) BookCard(card, "PopupShowReward");
+        DialogManager::Show(DialogIndex::PopupShowReward, chest);
+        EXPECT_EQ(Data().GetFragment(9), 21);
+        std::vector<std::string> counts;
+        for (int card = 0; card < 4; ++card) {
+            if (card > 0) Tap("btnNextCard");
+            Run(Moment);
+            if (card != 1) counts.push_back(Reads("txtPogress"));
+        }
+        EXPECT_THAT(counts, ElementsAre("7/80", "15/80", "21/80")) << booked;
+        EXPECT_THAT(EarnedAt("hero_"), Each("PopupShowReward"));
+        DialogManager::Hide();
+    }
+}
+
 TEST_F(CardReveal, DoesNotOpenWithoutCards) {
     EXPECT_EQ(DialogManager::Show(DialogIndex::PopupShowReward, RewardParams()), nullptr);
     EXPECT_EQ(DialogManager::Show(DialogIndex::PopupShowCardHero), nullptr);
@@ -165,6 +190,7 @@ TEST_F(HeroCard, StaysUntilTurnedAndDoublesForAVideo) {
     Tap("btnClose");
     EXPECT_EQ(Top(), DialogIndex::None);
     EXPECT_EQ(Data().GetFragment(1), 11);
+    EXPECT_THAT(EarnedAt("hero_"), ElementsAre("test", "PopupShowReward", "PopupShowReward"));
     RestartGameAfterKill();
     EXPECT_EQ(Data().GetFragment(1), 11);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/player/EpicKeyGuide.h"
 #include "core/player/Offers.h"
 #include "core/tables/GameConfig.h"
 #include "core/timers/DateTimeHelper.h"
@@ -357,6 +358,22 @@ TEST_F(Chests, GemsOpenThemAtTheirPriceAndOtherwiseLeadToTheGems) {
         }
         while (DialogManager::IsAnyShown()) DialogManager::Hide();
     }
+}
+
+// The guide to the first epic key points at the epic chest, whose gem button still charges its price.
+TEST_F(Chests, TheEpicGemButtonChargesItsPriceDuringTheKeyGuide) {
+    EpicKeyGuide::Stage.Set(EpicKeyGuide::DueInStore);
+    User()._EpicChestSchedule.OnResetTimer();
+    Data().AddDiamond(200, "test");
+    OpenStore(PopupIapParams::TypePopup::CHEST);
+    Run(1);
+    ASSERT_TRUE(Shows("tutorialKey"));
+    Node& epic = *Find("openOneEpic");
+    ASSERT_TRUE(epic.FindDeepChild("objNokey")->IsActiveInHierarchy());
+    epic.FindDeepChild("objNokey")->Get<Button>()->TapAction()();
+    EXPECT_EQ(Top(), DialogIndex::PopupShowReward);
+    EXPECT_EQ(Data().diamond(), 0);
+    EXPECT_EQ(Data().GetDailyMission(TypeMission::CHEST_EPIC).number, 1);
 }
 
 // The free common chest takes a video watched to the end; one closed early or not to be had changes nothing.

@@ -34,6 +34,21 @@ std::string CoreFixture::LastEvent() {
     return text;
 }
 
+std::vector<std::string> CoreFixture::EarnedAt(std::string_view items) {
+    std::vector<std::string> locations;
+    for (const AnalyticsEvent& event : Platform::I().Sandbox().analytics.Events()) {
+        if (event.name != "earn_virtual_currency") continue;
+        std::string item, location;
+        for (const AnalyticsParameter& parameter : event.parameters) {
+            const auto* text = std::get_if<std::string>(&parameter.value);
+            if (text && parameter.name == "itemsID") item = *text;
+            if (text && parameter.name == "location") location = *text;
+        }
+        if (item.starts_with(items)) locations.push_back(location);
+    }
+    return locations;
+}
+
 void CoreFixture::Step(double seconds) {
     Platform::I().Update(seconds);
     World::Step(seconds);

@@ -20,6 +20,8 @@ protected:
     static MatchState& Match() { return MatchState::Current(); }
     // The latest analytics event, as "name a=1 b=2".
     static std::string LastEvent();
+    // Where each earning was logged, the first first, of the items whose names begin so ("hero_" for fragments).
+    static std::vector<std::string> EarnedAt(std::string_view items);
 
     static void Step(double seconds);
     static void Run(double seconds);

@@ -3,9 +3,10 @@
 
 It starts on an empty data folder (or goes on with one), plays the tutorial, and then clears easy levels one after
 another. Between fights it does what a sensible player does who never pays: it takes every reward video, the day's
-gift, the free lucky card and the free spin, opens the store's chests with its keys and whenever they are free, unlocks
-heroes with their fragments, levels up every hero it can, ranks up and fights with the strongest. Each fight is one line of JSON in the log: chapter, level, won, fight
-seconds, and the fighting hero with its level. Energy that runs out is waited for, as a patient player would.
+gift, the free lucky card and the free spin, claims the missions it has done, opens the store's chests with its keys
+and whenever they are free, unlocks heroes with their fragments, levels up every hero it can, ranks up and fights with
+the strongest. Each fight is one line of JSON in the log: chapter, level, won, fight seconds, and the fighting hero
+with its level. Energy that runs out is waited for, as a patient player would.
 
     tools/campaign/campaign.py [--levels 150] [--first 0] [--data DIR] [--seed N] [--log FILE] [--no-upgrades] [--atk-only]
     tools/campaign/campaign.py --hard --data DIR [--date 2028-01-04T09:00:00]  # every hard chapter, the strongest
@@ -272,6 +273,7 @@ class Player:
         self.to_menu()
         self.open_chests()
         self.to_menu()
+        self.claim_missions()
         self.game("tap OnShop")
         self.game("until ShopView")
         state = self.game.state()
@@ -325,6 +327,30 @@ class Player:
                 self.game("wait 0.5")
             self.game("wait 1")
         self.back_to("MenuView")
+
+    def claim_missions(self):
+        """The day's missions that are done, each for its reward and its video; the day's video that doubles the gems
+        comes first."""
+        self.game("tap OnDailyMission")
+        self.game("wait 1")
+        for _ in range(30):
+            buttons = self.game.state()["buttons"]
+            claim = next((button for button in buttons if re.fullmatch(r"btnClaim\d+", button)), None)
+            if not claim:
+                break
+            if "DoubleReward" in buttons:
+                self.game("tap DoubleReward")
+                self.game("wait 4")
+                continue
+            self.game(f"tap {claim}")
+            self.game("wait 1")
+            for _ in range(4):
+                if not self.take_gift(self.game.state()):
+                    break
+        if self.game.state()["dialogs"] == []:
+            self.game("tap OnDailyMission", must=False)
+            self.game("wait 0.5")
+        self.to_menu()
 
     def spend(self, command):
         """Presses a buying button; true if the record changed and the shop is back on top."""

@@ -13,6 +13,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/params/HeroParams.h"
+#include "shell/dialogs/params/RewardParams.h"
 #include "shell/dialogs/params/StoreParams.h"
 #include "shell/services/AdsManager.h"
 #include "shell/widgets/CardHero.h"
@@ -171,7 +172,7 @@ void PopupConvert::OnConvertSuccess(int hero) {
     card.booked = true;
     heroFragmentDialogParams.emplace(card);
     DataManager::I().AddFragment(hero, -FragmentsTaken, Location);
-    DataManager::I().AddFragment(card.ID, card.value, Location);
+    DataManager::I().AddFragment(card.ID, card.value, CardsLocation);
     DataManager::I().UpdateDailyMission(TypeMission::CONVERT_CARD, 1);
     // A video's answer can come after the player has left.
     if (!skeleton->IsLive()) return DropUnrevealedCard();

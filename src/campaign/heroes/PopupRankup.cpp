@@ -49,9 +49,9 @@ private:
     Ref<Image> imgStoneRequire;
     Ref<Text> txtStoneRequire, txtGemRequire;
     int IDHero = 0;
-    // The gems of a rank-up: the base, and as much again for each level of the stone that it takes.
+    // The gems of a rank-up: the base, and a hundred more for each level of the stone that it takes.
+    static constexpr int GemsPerStoneLevel = 100;
     int baseGems = 100;
-    int gemsPerStoneLevel = 100;
     // The price of this showing's rank-up, taken as the dialog is set up.
     int gemRequire = 100;
 };
@@ -95,7 +95,6 @@ void PopupRankup::Describe(Fields& f) {
     f("txtStoneRequire", txtStoneRequire);
     f("txtGemRequire", txtGemRequire);
     f("baseGems", baseGems);
-    f("gemsPerStoneLevel", gemsPerStoneLevel);
     f.Handler("OnRankup", this, &PopupRankup::OnRankup);
     f.Handler("OnBack", this, &PopupRankup::OnBack);
 }
@@ -109,7 +108,7 @@ void PopupRankup::Setup(const DialogParams* dialogParams) {
     heroNext->OnShow(IDHero, *stats);
     imgStoneRequire->SetPicture(MatchState::Current().spritesStone.at(Hero().IDStoneRequire()));
     txtStoneRequire->SetNumber(Hero().ValueStoneRequire());
-    gemRequire = baseGems + gemsPerStoneLevel * Hero().IDStoneRequire();
+    gemRequire = baseGems + GemsPerStoneLevel * Hero().IDStoneRequire();
     txtGemRequire->SetNumber(gemRequire);
 }
 

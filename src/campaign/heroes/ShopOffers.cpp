@@ -63,7 +63,8 @@ void ShopOffers::ShowUnlock(int hero) const {
 void ShopOffers::ShowLevelUp(int hero) const {
     const Cost price = ConfigDataManager::Prices().GetCostUpgrade(hero).GetCoin();
     txtCostUpgrade->SetNumber(price.value);
-    txtCostUpgrade->SetColor(PriceColor(CanAfford(price.currencyType, price.value)));
+    // Red by the coins in hand, whatever the price is paid in.
+    txtCostUpgrade->SetColor(PriceColor(CanAfford(CurrencyType::KRELLE, price.value)));
     imgUpgradeCurrency->SetPicture(iconCurrencys.at(price.currencyType == CurrencyType::KRELLE ? 0 : 1));
 }
 

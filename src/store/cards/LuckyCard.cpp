@@ -67,7 +67,7 @@ void CardItem::OnOpenCard() {
 void CardItem::OpenCard() {
     const PaidAction paid;
     if (currency == CurrencyType::FRAGMENT) {
-        BookedPrize prize({IDHero, value}, Location);
+        BookedPrize prize({IDHero, value}, CardsLocation);
         PopupShowCardHeroParams params(IDHero, value);
         params.booked = true;
         BaseDialog* dialog = nullptr;

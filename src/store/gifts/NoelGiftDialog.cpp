@@ -86,7 +86,8 @@ private:
         if (!isInit) return;
         for (const auto& rows : {&itemOnlineRewards, &itemOnlineRewardsVideo})
             for (const Ref<ItemOnlineReward>& gift : *rows) gift->OnUpdate();
-        txtTimer->SetText(Localization::Format("Online.Warning", CurrentUser::main()->_OnedaySchedule.GetTimer()));
+        const CountdownTimer& day = CurrentUser::main()->_OnedaySchedule;
+        txtTimer->SetText(Localization::Format("Online.Warning", day.GetTimerMinutesAndHourAndSecond()));
     }
 
     void ItemRefresh() {

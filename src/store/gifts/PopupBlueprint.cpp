@@ -1,17 +1,14 @@
 #include <fmt/core.h>
 
-#include "core/match/MatchState.h"
 #include "core/player/DataManager.h"
-#include "core/player/PaidAction.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/audio/AudioManager.h"
-#include "shell/dialogs/DialogManager.h"
-#include "shell/dialogs/params/HeroParams.h"
 #include "shell/screens/Panel.h"
 
 namespace gm {
@@ -52,8 +49,8 @@ private:
     Ref<Text> txtRewardValue;
 };
 
-// Face-down cards, of which the player turns one for a hero's blueprint. Ten blueprints of a locked hero offer its
-// unlock. Nothing in play opens it.
+// Face-down cards, of which the player turns one for a hero's blueprint. More than nine blueprints of a locked hero
+// show its unlock offer. Nothing in play opens it.
 class PopupBlueprint : public Panel {
 public:
     static constexpr int fragToUnlock = 10;
@@ -61,6 +58,7 @@ public:
     void Describe(Fields& f) override {
         f("anim", anim);
         f("btnExit", btnExit);
+        f("btnVideoAds", btnVideoAds);
         f("rewardCard", rewardCard);
         f("unlockCard", unlockCard);
         f("cards", cards);
@@ -68,11 +66,14 @@ public:
         f.Handler("OnEventReward", this, &PopupBlueprint::OnEventReward);
         f.Handler("CheckUnlockCharacter", this, &PopupBlueprint::CheckUnlockCharacter);
         f.Handler("OnUnlockCharacter", this, &PopupBlueprint::OnUnlockCharacter);
+        f.Handler("OnExit", this, &PopupBlueprint::OnExit);
+        f.Handler("OnVideoAds", this, &PopupBlueprint::OnVideoAds);
         f.Handler("Close", this, &PopupBlueprint::Close);
     }
 
     void Open() {
         btnExit->SetActive(false);
+        btnVideoAds->SetActive(false);
         rewardCard->Off();
         anim->Play("Start");
         isOpen = false;
@@ -87,53 +88,43 @@ public:
         const BlueprintItem item{Random::Range(0, ConfigDataManager::HeroCount()), 1};
         DataManager::I().AddFragment(item.id, item.value, Location);
         DataManager::I().SaveGameData();
-        rewardCard->Show(item, fmt::format("x{}", item.value), tapped.position);
+        rewardCard->Show(item, std::to_string(item.value), tapped.position);
         rewardItems.push_back(item);
         anim->Play("ShowReward");
     }
 
-    void OnEventReward() { btnExit->SetActive(true); }
+    void OnEventReward() {
+        btnExit->SetActive(true);
+        btnVideoAds->SetActive(true);
+    }
 
-    // The unlock is offered only for a hero that the player can take now, so that its button never fails.
     void CheckUnlockCharacter() {
         for (const BlueprintItem& item : rewardItems) {
-            if (!CanUnlock(item.id)) continue;
+            const int held = DataManager::GetFragment(item.id);
+            if (ConfigDataManager::Hero(item.id).getUnlocked() || held < fragToUnlock) continue;
             unlockCharId = item.id;
-            const int price = ConfigDataManager::Prices().GetFragmentUnlock(item.id).value;
-            unlockCard->Show(item, fmt::format("{}/{}", DataManager::GetFragment(item.id), price));
+            unlockCard->Show(item, fmt::format("{}/{}", held, fragToUnlock));
             anim->Play("ShowUnlockCharacter");
             return;
         }
         Close();
     }
 
-    void OnUnlockCharacter() {
-        const PaidAction paid;
-        if (CanUnlock(unlockCharId)) {
-            const Cost& price = ConfigDataManager::Prices().GetFragmentUnlock(unlockCharId);
-            DataManager::I().AddFragment(unlockCharId, -price.value, Location);
-            DataManager::I().UpdateDailyMission(TypeMission::UNLOCK_HERO, 1);
-            DialogManager::Show(DialogIndex::PopupUnlock, PopupUnlockParams(unlockCharId));
-        }
-        anim->Play("HideUnlockCharacter");
-    }
+    // The offer is only shown: its button takes nothing and unlocks nothing.
+    void OnUnlockCharacter() { anim->Play("HideUnlockCharacter"); }
+
+    void OnExit() {}
+
+    void OnVideoAds() { Log::Debug("Blueprint video"); }
 
     void Close() { node->Destroy(); }
 
 private:
-    // A locked hero, with ten blueprints or more, comes at the hero shop's price once the player has played far enough.
-    static bool CanUnlock(int hero) {
-        const Cost& price = ConfigDataManager::Prices().GetFragmentUnlock(hero);
-        const int held = DataManager::GetFragment(hero);
-        return !ConfigDataManager::Hero(hero).getUnlocked() && held >= fragToUnlock && held >= price.value &&
-               MatchState::GetTotalLevel() >= price.LevelRequire;
-    }
-
     // Nothing in play opens it: it deals its cards as soon as it is made.
     void Started() override { Open(); }
 
     Ref<Animator> anim;
-    Ref<Node> btnExit;
+    Ref<Node> btnExit, btnVideoAds;
     Ref<BlueprintCard> rewardCard, unlockCard;
     std::vector<Ref<Node>> cards;
     std::vector<BlueprintItem> rewardItems;

@@ -53,13 +53,17 @@ void CardFace::Present(const CardData& card) {
 }
 
 void CardFace::ShowContent(const CardData& card) {
+    ShowContent(card, card.itemType == HERO ? DataManager::GetFragment(card.ID) : 0);
+}
+
+void CardFace::ShowContent(const CardData& card, int fragments) {
     const bool hero = card.itemType == HERO;
     objHero->SetActive(hero);
     objProgress->SetActive(hero);
     objCoin->SetActive(!hero);
     (hero ? imgIcon : imgCoin)->SetPicture(CardIcon(card));
     txtName->SetText(CardName(card));
-    if (hero) ShowProgress(card.ID);
+    if (hero) ShowProgress(card.ID, fragments);
 }
 
 Vec2 CardFace::IconPosition() const { return imgCoin->node->WorldPosition(); }
@@ -75,8 +79,8 @@ void CardFace::Play(AnimationName clip, const CardData& card) {
     anim->Play(NameOf(clip));
 }
 
-void CardFace::ShowProgress(int hero) {
-    const int have = DataManager::GetFragment(hero), needed = FragmentsNeeded(hero);
+void CardFace::ShowProgress(int hero, int have) {
+    const int needed = FragmentsNeeded(hero);
     progress_.Show(have, needed);
     objArrow->SetActive(have >= needed);
 }

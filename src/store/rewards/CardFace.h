@@ -22,14 +22,15 @@ public:
     void Deal(const CardData& card);
     // Shows it face up at once.
     void Present(const CardData& card);
-    // A hero's card counts the fragments that the player holds now.
+    // A hero's card counts the fragments that the player holds now, or as many as it is given.
     void ShowContent(const CardData& card);
+    void ShowContent(const CardData& card, int fragments);
     Vec2 IconPosition() const;
 
 private:
     int SkinOf(const CardData& card) const;
     void Play(AnimationName clip, const CardData& card);
-    void ShowProgress(int hero);
+    void ShowProgress(int hero, int fragments);
 
     // A colour for each rank grade, then two for currencies and keys.
     std::vector<Color> skinsRank;

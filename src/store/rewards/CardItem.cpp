@@ -25,12 +25,13 @@ void CardItem::Disabled() {
 
 void CardItem::OnShow(ItemType itemType, int idHero, int addValue) {
     const CardData card(idHero, addValue, itemType);
-    OnShow(card, OweCard(card));
+    OnShow(card, OweCard(card), itemType == ItemType::HERO ? DataManager::GetFragment(idHero) : 0);
 }
 
-void CardItem::OnShow(const CardData& card, OwedReward reward) {
+void CardItem::OnShow(const CardData& card, OwedReward reward, int fragmentsBefore) {
     std::exchange(reward_, std::move(reward)).Pay();
     card_ = card;
+    oldValue = fragmentsBefore;
     isShow = true;
     OnShowComplete = {};
     face_->Deal(card);
@@ -39,7 +40,7 @@ void CardItem::OnShow(const CardData& card, OwedReward reward) {
 void CardItem::HandleEvent(std::string_view name) {
     if (name != open_card) return;
     reward_.Pay();
-    face_->ShowContent(card_);
+    face_->ShowContent(card_, oldValue + card_.value);
     txtAddValue->SetText(AmountLabel(card_.value));
     isShow = false;
     if (OnShowComplete) OnShowComplete();

@@ -21,8 +21,8 @@ public:
     void Describe(Fields& f) override;
 
     void OnShow(ItemType itemType, int idHero, int addValue);
-    // For a card whose reward is owed already.
-    void OnShow(const CardData& card, OwedReward reward);
+    // For a card whose reward is owed already, and a hero's fragments before the card's own.
+    void OnShow(const CardData& card, OwedReward reward, int oldValue);
     // Grants the turned card once more, and shows the doubled amount.
     void OnShowHeroProfile2();
 
@@ -37,6 +37,8 @@ private:
     // The animation event that turns the card.
     std::string open_card = "footstep";
     CardData card_{0, 0};
+    // The hero's fragments before this card: its front counts them with the card's.
+    int oldValue = 0;
     OwedReward reward_;
 };
 

@@ -56,7 +56,7 @@ void GrantCard(const CardData& card, std::string_view location) {
 }
 
 OwedReward OweCard(const CardData& card) {
-    return OwedReward([card] { GrantCard(card, "PopupShowReward"); });
+    return OwedReward([card] { GrantCard(card, CardsLocation); });
 }
 
 }  // namespace gm

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "core/player/DataManager.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Button.h"
 #include "shell/audio/AudioManager.h"
@@ -63,8 +64,8 @@ private:
         AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
         // What was paid for is stored before the card turns.
         const CardData card(_params->ID, _params->value);
-        if (!_params->booked) BookedPrize(card, "PopupShowCardHero").Release();
-        cardItem->OnShow(card, OwedReward());
+        if (!_params->booked) BookedPrize(card, CardsLocation).Release();
+        cardItem->OnShow(card, OwedReward(), DataManager::GetFragment(card.ID) - card.value);
         cardItem->OnShowComplete = [this] { Start(ItemComplete()); };
     }
 

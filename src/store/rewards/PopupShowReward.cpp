@@ -1,3 +1,6 @@
+#include <map>
+#include <ranges>
+
 #include "core/player/DataManager.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -13,7 +16,7 @@ namespace gm {
 namespace {
 
 constexpr float TapHintSeconds = 5, DeclineSeconds = 2;
-constexpr std::string_view Location = "PopupShowReward";
+constexpr std::string_view Location = CardsLocation;
 
 // Shows a chest card by card, offers one more for a video, and then shows them all. The cards are stored as it
 // opens, in the same breath as whatever paid for them, unless their payer booked them already; the top bar counts
@@ -46,6 +49,7 @@ public:
         if (!params || params->listData.empty()) return SetActive(false);
         BaseDialog::Setup(dialogParams);
         for (const CardData& card : params->listData) Append(card, params->booked);
+        CountFragmentsBefore();
         DataManager::I().SaveGameData();
         isShowVideoAds = false;
         objAllReward->SetActive(false);
@@ -92,11 +96,23 @@ private:
     struct Card {
         CardData data;
         OwedReward reward;
+        // The hero's fragments before this card, had the cards been handed over one by one.
+        int oldValue = 0;
     };
 
     void Append(const CardData& card, bool booked = false) {
         if (!booked) BookCard(card, Location);
         listCardData.push_back({card, ShowBookedCard(card)});
+    }
+
+    // Every card is stored already, so each hero card's count leaves out its own and those after it.
+    void CountFragmentsBefore() {
+        std::map<int, int> held;
+        for (Card& card : listCardData | std::views::reverse) {
+            if (card.data.itemType != CardData::ItemType::HERO) continue;
+            int& fragments = held.try_emplace(card.data.ID, DataManager::GetFragment(card.data.ID)).first->second;
+            card.oldValue = fragments -= card.data.value;
+        }
     }
 
     void PayAll() {
@@ -105,7 +121,7 @@ private:
 
     void OnShowCard(size_t number) {
         numberCardCurrent = number;
-        cardItem->OnShow(listCardData[number].data, listCardData[number].reward);
+        cardItem->OnShow(listCardData[number].data, listCardData[number].reward, listCardData[number].oldValue);
         txtItemsRemaining->SetNumber(static_cast<int>(listCardData.size() - number - 1));
         Start(ShowTapHint());
     }
@@ -140,6 +156,7 @@ private:
         if (!watched) return btnNoThanks->SetActive(btnVideoAds->IsActive());
         if (!isShow) return BookedPrize(CardData(), Location).Release();
         Append(CardData());
+        CountFragmentsBefore();
         DataManager::I().SaveGameData();
         isShowVideoAds = true;
         WithdrawOffer();

@@ -97,8 +97,6 @@ private:
         iapView->isSkipDevice = false;
     }
 
-    // With the key already spent the guide points at this button, and must not make the player pay.
-    void OnOpenGem() override { tutorialKey->isTutorialRunning ? tutorialKey->Advance() : TabChest::OnOpenGem(); }
     void OnOpenGemx10() { OpenForGems(Ten); }
 
     void OnOpenKey() override {

@@ -41,6 +41,10 @@ enum SectorIcon { CoinIcon, GemIcon, EpicKeyIcon, CommonKeyIcon };
 
 bool IsHeroKind(CasinoRewardType type) { return type <= FIGHTER_5; }
 
+bool IsRevealOnTop() {
+    return DialogManager::IsAnyShown() && DialogManager::CurrentDialog()->dialogID == DialogIndex::PopupShowReward;
+}
+
 }  // namespace
 
 void CasinoView::CasinoRewardConfig::Describe(Fields& f) {
@@ -167,7 +171,8 @@ void CasinoView::WalkedIn() {
 }
 
 void CasinoView::Update() {
-    if (BackKey::ReachesScreen()) return OnBack();
+    // The card reveal stays open to the back key: its cards are the player's to turn.
+    if (!IsRevealOnTop() && BackKey::ReachesScreen()) return OnBack();
     ShowVideoAvailability();
     if (!isSpinning) RotateObject->rotation = restAngle_ + Wheel::SwayDegrees(Time::Now() - swaySince_);
 }
@@ -219,12 +224,12 @@ void CasinoView::SpinByGem() {
     DataManager& data = DataManager::I();
     if (data.diamond() < GemPrice) return OnShowGemPacks();
     data.SpendDiamond(GemPrice, Location);
-    // The cards are booked with the payment, and the reveal only turns them.
+    // The cards are booked with the payment, as the reveal's own, and the reveal only turns them.
     RewardParams cards;
     cards.booked = true;
     for (int card = 0; card < CardsForGems; ++card) {
         cards.listData.push_back(CardOf(sConfigReward[GetID_Reward()]));
-        BookCard(cards.listData.back(), Location);
+        BookCard(cards.listData.back(), CardsLocation);
     }
     data.UpdateDailyMission(TypeMission::CASINO, CardsForGems);
     DialogManager::Show(DialogIndex::PopupShowReward, cards);

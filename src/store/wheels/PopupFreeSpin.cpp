@@ -120,7 +120,7 @@ private:
         for (const RewardConfig& prize : configHero) chances.push_back(static_cast<float>(prize.chance));
         const int sector = WeightedPickOrLast(chances);
         const RewardConfig& prize = configHero[sector];
-        prize_ = BookedPrize(CardData(prize.idHero, prize.amount), "PopupFreeSpin");
+        prize_ = BookedPrize(CardData(prize.idHero, prize.amount), CardsLocation);
         Start(SpinAndHandOver(Wheel::Landing::Draw(sector)));
     }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "shell/dialogs/DialogParams.h"
 
 namespace gm {
+
+// Where the analytics find what the card reveals hand over, whoever stored it: a chest's cards, a hero card's
+// fragments.
+inline constexpr std::string_view CardsLocation = "PopupShowReward";
 
 // One card of a chest. The constructors make fragment cards; those without a hero draw one.
 struct CardData {
