@@ -195,6 +195,19 @@ TEST_F(HeroCard, StaysUntilTurnedAndDoublesForAVideo) {
     EXPECT_EQ(Data().GetFragment(1), 11);
 }
 
+// A card whose payer stored its fragments already counts them once, as a card stored on the spot does.
+TEST_F(HeroCard, ABookedCardCountsItsFragmentsOnce) {
+    Data().AddFragment(1, 5 + 3, "test");
+    PopupShowCardHeroParams card(1, 3);
+    card.booked = true;
+    DialogManager::Show(DialogIndex::PopupShowCardHero, card);
+    Run(Moment);
+    EXPECT_EQ(Reads("txtPogress"), "8/10");
+    EXPECT_EQ(Reads("txtAddValue"), "x3");
+    Tap("btnClose");
+    EXPECT_EQ(Data().GetFragment(1), 8);
+}
+
 TEST_F(HeroCard, IsGrantedThoughClosedQuitOrKilledBeforeItTurns) {
     DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams(1, 3));
     DialogManager::Hide();

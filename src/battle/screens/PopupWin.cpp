@@ -79,8 +79,6 @@ public:
         starBar->Gather(static_cast<int>(std::ranges::count(newStars_, true)));
         rewards_.Open(win_, isTutorial_);
         if (!isTutorial_) win_.Store();
-        // Counted as it opens, so that a player who leaves before the end still brings the sale offer nearer.
-        CountResult();
         anim->Play("Reward");
     }
 
@@ -196,7 +194,9 @@ private:
         End();
     }
 
+    // Only a popup seen to its end counts towards the sale offer.
     void End() {
+        CountResult();
         anim->Play("End");
         if (isTutorial_) {
             StoredInt{tutorialGamePlay->viewname}.Set(1);

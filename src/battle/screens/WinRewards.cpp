@@ -11,12 +11,12 @@
 #include "engine/ui/Text.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/params/HeroParams.h"
+#include "shell/dialogs/params/RewardParams.h"
 
 namespace gm {
 namespace {
 
 constexpr const char* Location = "PopupWin";
-constexpr const char* CardLocation = "PopupShowCardHero";
 constexpr int TutorialGems = 10, TutorialFragments = 2;
 // A first win's video triples from the third win on, one win before its label says so.
 constexpr int WinsToPayTriple = 3, WinsToShowTriple = 4;
@@ -54,7 +54,7 @@ void WinRewards::Open(const CampaignWin& win, bool isTutorial) {
     for (const Ref<Node> icon : {imgCoin, imgCoinBalance}) icon->GetInParent<LayoutGroup>()->Arrange();
     Pay(1);
     // The card's fragments are stored with the win, so that a player who leaves before the card turns keeps them.
-    if (HasHeroCard()) DataManager::I().AddFragment(idHero, valueHero, CardLocation);
+    if (HasHeroCard()) DataManager::I().AddFragment(idHero, valueHero, CardsLocation);
     ShowReward();
 }
 
@@ -84,7 +84,8 @@ void WinRewards::Multiply() {
         DataManager::I().SaveGameData();
     }
     // The card shows the multiplied fragments; what they add to those stored with the win is stored now.
-    if (HasHeroCard()) DataManager::I().AddFragment(idHero, Saturated(int64_t{valueHero} * (factor - 1)), CardLocation);
+    if (HasHeroCard())
+        DataManager::I().AddFragment(idHero, Saturated(int64_t{valueHero} * (factor - 1)), CardsLocation);
     for (int* amount : {&coinReward, &gemReward, &valueHero}) *amount = Saturated(int64_t{*amount} * factor);
     ShowReward();
     *countWin = 0;
