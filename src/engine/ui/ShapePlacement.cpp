@@ -3,15 +3,16 @@
 
 namespace gm {
 
-// Gives its node another position, scale or visibility on a tablet or on a tall phone. What the template gives is the
-// wide screen's. The window can change shape while the game runs, and a pooled screen sleeps through such changes, so
-// the placement follows the shape whenever it differs from the one last placed for: it undoes what it did for the old
-// shape and does what the new one asks, leaving alone whatever else has moved the node meanwhile.
+// Gives its node another position, scale, size or visibility on a tablet or on a tall phone. What the template gives is
+// the wide screen's. The window can change shape while the game runs, and a pooled screen sleeps through such changes,
+// so the placement follows the shape whenever it differs from the one last placed for: it undoes what it did for the
+// old shape and does what the new one asks, leaving alone whatever else has moved the node meanwhile.
 class ShapePlacement : public Component {
 public:
     void Describe(Fields& f) override {
         f("tabletAt", tabletAt_);
         f("tabletScale", tabletScale_);
+        f("tabletSize", tabletSize_);
         f("tallAt", tallAt_);
         f("tabletShown", shown_[Tablet]);
         f("tallShown", shown_[Tall]);
@@ -23,6 +24,7 @@ private:
 
     void Created() override {
         wideAt_ = node->position;
+        wideSize_ = node->size;
         Follow();
     }
     void Enabled() override { Follow(); }
@@ -34,6 +36,7 @@ private:
         const int from = static_cast<int>(placedFor_), to = static_cast<int>(shape);
         node->position += At(to) - At(from);
         node->scale *= ScaleOf(to) / ScaleOf(from);
+        node->size += SizeOf(to) - SizeOf(from);
         if (shown_[to] != shown_[from]) Show(shown_[to]);
         placedFor_ = shape;
     }
@@ -43,6 +46,7 @@ private:
         return at.value_or(wideAt_);
     }
     float ScaleOf(int shape) const { return shape == Tablet ? tabletScale_ : 1; }
+    Vec2 SizeOf(int shape) const { return shape == Tablet ? tabletSize_.value_or(wideSize_) : wideSize_; }
 
     // Hides the node's own pictures and texts, not its children, and shows again only what it hid.
     void Show(bool shown) {
@@ -59,8 +63,8 @@ private:
         hidden_.clear();
     }
 
-    std::optional<Vec2> tabletAt_, tallAt_;
-    Vec2 wideAt_{};
+    std::optional<Vec2> tabletAt_, tallAt_, tabletSize_;
+    Vec2 wideAt_{}, wideSize_{};
     float tabletScale_ = 1;
     bool shown_[3] = {true, true, true};
     Shape placedFor_ = Shape::Wide;
