@@ -42,6 +42,18 @@ class PlaytestTest(InstalledTest):
             ("expect /faults/2 == null", None),
         ])
 
+    def test_faults_name_lettering_that_runs_into_lettering_or_into_a_picture(self):
+        self.boot_into_probe_scene()
+        self.assert_errors([
+            ("start", None),
+            ("scene 1", None),
+            ("wait 0.1", None),
+            ('expect /faults/0 == texts overlap: overlaps/Node/Node/left "10000" and overlaps/Node/Node/right "3500"', None),
+            ('expect /faults/1 == text runs into an icon: overlaps/corner/back/title "CHOOSE YOUR FIGHTER" and '
+             'overlaps/bar/energy/icon (a plain colour)', None),
+            ("expect /faults/2 == null", None),
+        ])
+
     def test_every_comparison_can_fail(self):
         self.assert_errors([
             ("set gems 50", None),

@@ -22,9 +22,11 @@ Game* current = nullptr;
 
 Game::Game(Options given)
     : options(std::move(given)),
-      platform_(options.data, Platform::Simulation{options.date, options.language}, DataManager::HoldsSoundRecord) {
+      platform_(options.data, Platform::Simulation{options.date, options.language}, DataManager::HoldsSoundRecord),
+      width_(options.width),
+      height_(options.height) {
     current = this;
-    Screen::SetSize({options.width, options.height});
+    Screen::SetSize({width_, height_});
     Random::Seed(options.seed);
 }
 
@@ -76,6 +78,14 @@ bool Game::RunUntil(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
+void Game::Resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    Screen::SetSize({width, height});
+    // A surface in memory keeps its size: the next picture opens one of the new size.
+    display_.reset();
+}
+
 Painter& Game::Draw() {
     Painter& painter = Surface().BeginFrame();
     DrawScene(painter);
@@ -83,7 +93,7 @@ Painter& Game::Draw() {
 }
 
 Display& Game::Surface() {
-    if (!display_) display_ = Display::Open({.width = options.width, .height = options.height, .offscreen = true});
+    if (!display_) display_ = Display::Open({.width = width_, .height = height_, .offscreen = true});
     if (!display_) Fail("{}", Log::Errors().back());
     return *display_;
 }

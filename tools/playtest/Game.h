@@ -38,6 +38,11 @@ public:
     // Says whether the condition came to hold in time.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
 
+    // The window takes another size, as when the player drags its border: the screen changes shape at once.
+    void Resize(int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
     // Draws the current frame; the caller reads what it needs, then presents it.
     Painter& Draw();
     // Opened on first use.
@@ -54,6 +59,7 @@ private:
 
     Platform platform_;
     std::unique_ptr<Display> display_;
+    int width_, height_;
     Stage stage_ = Stage::NotStarted;
 };
 

@@ -11,7 +11,6 @@
 #include "core/utility/SaveGameManager.h"
 #include "engine/base/Log.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "shell/audio/AudioManager.h"
@@ -31,8 +30,6 @@ namespace {
 
 constexpr int ArrivalsPerSale = 4, DaysPerSuperSale = 3;
 constexpr int LastLevelWithoutTournament = 1;
-constexpr Vec2 TallShopHandAt{-210, -328}, TallChestHandAt{-78, -328};
-constexpr float TallShopX = 150, TallSettingX = 90, TallFreeFighterX = -150;
 
 void StartSuperSaleIfDue() {
     const int day = DataManager::I().saveData.playedDay;
@@ -59,11 +56,6 @@ void MenuView::Describe(Fields& f) {
     f("objStarterPack", objStarterPack);
     f("objTournament", objTournament);
     f("objTournamentLock", objTournamentLock);
-    f("tfShop", tfShop);
-    f("tfSetting", tfSetting);
-    f("tfFreeFighter", tfFreeFighter);
-    f("tfHandTut1", tfHandTut1);
-    f("tfHandTut2", tfHandTut2);
     f("txtDailyGift", txtDailyGift);
     f("txtOnlineReward", txtOnlineReward);
     f("tutorialView", tutorialView);
@@ -75,21 +67,12 @@ void MenuView::Setup(const ViewParams* viewParams) {
     AdsManager::Instance().RequestInterstitial();
     objTournament->SetActive(MatchState::GetTotalLevel() > LastLevelWithoutTournament);
     objTournamentLock->SetActive(!objTournament->IsActive());
-    if (ThisPlatform::IsIphoneX()) FitTallScreen();
     SaveGameManager::I().Load();
     DataManager::I().CheckResetNewDay();
     SetUpMissions();
     Refresh();
     DataManager::I().UpdateDailyMission(TypeMission::LOGIN, 1);
     GreetPlayer();
-}
-
-void MenuView::FitTallScreen() {
-    tfHandTut1->position = TallShopHandAt;
-    tfHandTut2->position = TallChestHandAt;
-    tfShop->position.x = TallShopX;
-    tfSetting->position.x = TallSettingX;
-    tfFreeFighter->position.x = TallFreeFighterX;
 }
 
 // The handler replaces that of the last arrival.

@@ -52,7 +52,6 @@ private:
     void Update() override;
     void LateUpdate() override;
 
-    void FitTallScreen();
     void SetUpMissions();
     void GreetPlayer();
     void OnRefreshItem();
@@ -72,7 +71,6 @@ private:
     Ref<Node> objChestNote, objOnlineRewardNote, objFreeRewardNote, objUpgradeHeroNote, objSpinNote;
     Ref<Node> OBJ_DAILY_TASK_NOTE, OBJ_DAILY_LOGIN_NOTE;
     Ref<Node> objSaleHero, objStarterPack, objTournament, objTournamentLock;
-    Ref<Node> tfShop, tfSetting, tfFreeFighter, tfHandTut1, tfHandTut2;
     Ref<DailyTaskPanel> OBJ_DAILY_TASK_PANEL;
     Ref<Text> txtDailyGift, txtOnlineReward;
     Ref<TutorialView1> tutorialView, tutorialKey;

@@ -6,7 +6,6 @@
 #include "core/player/StoredInt.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/ui/Image.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/dialogs/DialogManager.h"
@@ -14,7 +13,6 @@
 namespace gm {
 namespace {
 
-constexpr float TabletScale = 0.8f;
 const StoredInt StoredLesson{"tutorial_campaign"};
 
 void SetLessonStep(SelectLevelGroup::Lesson step) { StoredLesson.Set(static_cast<int>(step)); }
@@ -38,7 +36,6 @@ void SelectLevelGroup::Started() {
     for (const Ref<SelectLevelNode> level : levelNodes) level->Show(mapId);
     PlaceMarker();
     MatchState::Current().map = mapId % ConfigDataManager::configBattleMap->Count();
-    if (ThisPlatform::IsTablet()) node->scale = Vec2(TabletScale);
     StartLesson();
 }
 

@@ -6,7 +6,6 @@
 #include "core/player/CampaignProgress.h"
 #include "core/player/StoredInt.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/text/StringExtensions.h"
 #include "engine/ui/Text.h"
@@ -23,7 +22,6 @@ namespace {
 
 using Lesson = SelectLevelGroup::Lesson;
 
-constexpr float TabletMessageX = -149, BackX = 54, TallScreenBackX = 100;
 constexpr int StarsPerChest = 15;
 
 bool IsHeldByLesson() { return SelectLevelGroup::LessonStep() == Lesson::Pointing; }
@@ -41,14 +39,12 @@ void OfferPackOnFirstVisit() {
 void SelectLevelView::Describe(Fields& f) {
     View::Describe(f);
     f("mapHolder", mapHolder);
-    f("tfButtonBack", tfButtonBack);
     f("topui", topui);
     f("objShop", objShop);
     f("txtNameView", txtNameView);
     f("txtStarCollect", txtStarCollect);
     f("txtChapter", txtChapter);
     f.Optional("tutorialView", tutorialView);
-    f.Optional("tfMessageTutorial", tfMessageTutorial);
     f.Handler("OnShopHero", this, &SelectLevelView::OnShopHero);
     f.Handler("OnLevelSelected", this, &SelectLevelView::OnLevelSelected);
 }
@@ -56,7 +52,6 @@ void SelectLevelView::Describe(Fields& f) {
 void SelectLevelView::Setup(const ViewParams* viewParams) {
     View::Setup(viewParams);
     LoadMap();
-    FitScreenShape();
     txtStarCollect->SetText(fmt::format("{}/{}", CampaignProgress::StarReward(), StarsPerChest));
     txtChapter->SetKey(fmt::format("Chapter.Name.{}", CampaignSelection::MapSelected));
 }
@@ -75,14 +70,6 @@ void SelectLevelView::UnloadMap() {
     if (currenLevelGroup) currenLevelGroup->node->DestroyNow();
 }
 
-void SelectLevelView::FitScreenShape() {
-    if (!ThisPlatform::IsTablet()) {
-        tfButtonBack->position.x = ThisPlatform::IsIphoneX() ? TallScreenBackX : BackX;
-    } else if (tfMessageTutorial) {
-        tfMessageTutorial->position.x = TabletMessageX;
-    }
-}
-
 void SelectLevelView::WalkedIn() {
     AdsManager::Instance().RequestInterstitial();
     AudioManager::I().PlayMusic(MusicIndex::WORLDMAP);
@@ -95,7 +82,6 @@ void SelectLevelView::ShowTitle() {
     const std::string& difficulty = Localization::Get(MatchState::dif() == 0 ? "Other.Easy" : "Other.Hard");
     txtNameView->SetText(
         StringExtensions::ToUpper(fmt::format("{}\n - {}", Localization::Get("Other.StoryMode"), difficulty)));
-    txtNameView->SetEnabled(!ThisPlatform::IsTablet());
 }
 
 void SelectLevelView::WalkedOut() { AudioManager::I().StopMusic(); }

@@ -28,11 +28,10 @@ private:
     void Disabled() override { UnloadMap(); }
     void LoadMap();
     void UnloadMap();
-    void FitScreenShape();
     void ShowTitle();
 
     Ref<SelectLevelGroup> currenLevelGroup;
-    Ref<Node> mapHolder, tfButtonBack, tfMessageTutorial, topui, objShop;
+    Ref<Node> mapHolder, topui, objShop;
     Ref<Text> txtNameView, txtStarCollect, txtChapter;
     // The overlay and its message may be absent.
     Ref<TutorialView1> tutorialView;

@@ -5,7 +5,6 @@
 #include "core/match/MatchState.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -24,8 +23,7 @@ namespace {
 using ChapterProgress::Easy;
 using ChapterProgress::Hard;
 
-constexpr Vec2 TallScreenBackAt{130, -52}, TabletModeButtonsAt{-168, 48};
-constexpr float TabletModeButtonsScale = 0.8f, HighlightScale = 1.1f;
+constexpr float HighlightScale = 1.1f;
 
 }  // namespace
 
@@ -42,12 +40,9 @@ void SelectMapView::Describe(Fields& f) {
     f("objSelectEasy", objSelectEasy);
     f("objSelectHard", objSelectHard);
     f("objLockHard", objLockHard);
-    f("tfBack", tfBack);
-    f("tfbuttonMode", tfbuttonMode);
     f("tfMap1", tfMap1);
     f("magnetic", magnetic);
     f("txtChapterName", txtChapterName);
-    f("txtTitle", txtTitle);
     f("tutorialView", tutorialView);
     f.Handler("OnSelectDif", this, &SelectMapView::OnSelectDif);
     f.Handler("SelectMap", this, &SelectMapView::OnChapterTapped);
@@ -58,18 +53,9 @@ void SelectMapView::Setup(const ViewParams* viewParams) {
     // The chapters lead only into story fights, however the map was reached: a fight in the mode played last would end
     // by that mode's rule, or not at all.
     MatchState::Current().gameMode = GameMode::VERSUS;
-    FitScreenShape();
     ChapterProgress::OpenEarnedChapters();
     isLockedHard = !ChapterProgress::IsHardOpen();
     ShowDifficulty(MatchState::dif());
-}
-
-void SelectMapView::FitScreenShape() {
-    if (ThisPlatform::IsIphoneX()) tfBack->position = TallScreenBackAt;
-    if (!ThisPlatform::IsTablet()) return;
-    txtTitle->SetEnabled(false);
-    tfbuttonMode->scale = Vec2(TabletModeButtonsScale);
-    tfbuttonMode->position = TabletModeButtonsAt;
 }
 
 void SelectMapView::WalkedIn() {

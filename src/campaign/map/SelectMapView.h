@@ -28,7 +28,6 @@ public:
 
 private:
     void Update() override;
-    void FitScreenShape();
     void ShowDifficulty(int dif);
     void SelectChapter(int dif, bool keepChoice);
     void OnChapterTapped(int index) { SelectMap(*mapScrollItems.at(index)); }
@@ -42,9 +41,9 @@ private:
     std::string spriteButtonDefault_Easy, spriteButtonSelect_Easy;
     std::string spriteButtonDefault_Hard, spriteButtonSelect_Hard, spriteButtonLock_Hard;
     Ref<Image> imgButtonEasy, imgButtonHard;
-    Ref<Node> objSelectEasy, objSelectHard, objLockHard, tfBack, tfbuttonMode, tfMap1;
+    Ref<Node> objSelectEasy, objSelectHard, objLockHard, tfMap1;
     Ref<SnapList> magnetic;
-    Ref<Text> txtChapterName, txtTitle;
+    Ref<Text> txtChapterName;
     Ref<TutorialView1> tutorialView;
     bool isLockedHard = true;
 };

@@ -4,7 +4,6 @@
 #include "core/tables/ConfigDataManager.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/text/StringExtensions.h"
 #include "engine/ui/Button.h"
@@ -20,8 +19,6 @@
 namespace gm {
 namespace {
 
-constexpr float TabletP1X = 144, TabletP2X = -147, P1X = 261, TallP1X = 320, P2X = -210, TallP2X = -320;
-
 void GoToHeroShop() {
     GlobalGUI::I().loadUIView->StartoadView([] { ViewManager::SwitchView(ViewIndex::ShopView); });
 }
@@ -36,8 +33,6 @@ class ArcadeView : public FighterChoice {
         f("charImage", charImage);
         f("txtNameP1", txtNameP1);
         f("txtStage", txtStage);
-        f("tfP1", tfP1);
-        f("tfP2", tfP2);
         f.Handler("OnFight", this, &ArcadeView::OnFight);
         f.Handler("OnChangeStage", this, &ArcadeView::OnChangeStage);
     }
@@ -49,21 +44,8 @@ class ArcadeView : public FighterChoice {
 
     void Setup(const ViewParams*) override {
         LBL_KRELLE->SetNumber(DataManager::I().krell());
-        FitScreenShape();
         InitFighterList();
         CheckUnlockData([this](int hero) { OnTapHero(hero); }, [](const CharacterItem&) { OnLockedHero(); });
-    }
-
-    void FitScreenShape() {
-        if (ThisPlatform::IsTablet()) {
-            tfP1->position.x = TabletP1X;
-            tfP2->position.x = TabletP2X;
-            return;
-        }
-        FitCorners();
-        const bool tall = ThisPlatform::IsIphoneX();
-        tfP1->position.x = tall ? TallP1X : P1X;
-        tfP2->position.x = tall ? TallP2X : P2X;
     }
 
     void OnTapHero(int hero) {
@@ -133,7 +115,6 @@ class ArcadeView : public FighterChoice {
 
     Ref<Text> LBL_KRELLE, txtNameP1, txtStage;
     Ref<Skeleton> charImage;
-    Ref<Node> tfP1, tfP2;
 };
 
 GM_COMPONENT(ArcadeView);

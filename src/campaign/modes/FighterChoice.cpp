@@ -8,7 +8,6 @@
 #include "core/tables/ConfigDataManager.h"
 #include "engine/base/EnumNames.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -18,12 +17,6 @@
 #include "shell/screens/UI2DManager.h"
 
 namespace gm {
-namespace {
-
-constexpr float BackX = 54, TallBackX = 96, CoinX = -130, TallCoinX = -190;
-
-}  // namespace
-
 void FighterChoice::Describe(Fields& f) {
     View::Describe(f);
     f("fighterListContent", fighterListContent);
@@ -35,8 +28,6 @@ void FighterChoice::Describe(Fields& f) {
     f.Optional("objModeActive", objModeActive);
     f.Optional("txtReward", txtReward);
     f.Optional("txtTitleMode", txtTitleMode);
-    f.Optional("tfButtonBack", tfButtonBack);
-    f.Optional("tfCoin", tfCoin);
     f.Optional("btnShowIAP", btnShowIAP);
     f.Handler("OnChangeDifficult", this, &FighterChoice::OnChangeDifficult);
     f.Handler("OnSelectDifficult", this, &FighterChoice::OnSelectDifficult);
@@ -111,12 +102,6 @@ void FighterChoice::PickMode(int dif) {
     ShowDifficulty();
     objSelectMode->SetActive(false);
     OnShowReward();
-}
-
-void FighterChoice::FitCorners() {
-    const bool tall = ThisPlatform::IsIphoneX();
-    if (tfButtonBack) tfButtonBack->position.x = tall ? TallBackX : BackX;
-    if (tfCoin) tfCoin->position.x = tall ? TallCoinX : CoinX;
 }
 
 void FighterChoice::NextStage() {

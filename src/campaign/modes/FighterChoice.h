@@ -44,8 +44,6 @@ protected:
     // The difficulty list as the arcade and the two-player screens show it: a mark on the current entry.
     void ShowModeList();
     void PickMode(int dif);
-    // The back button and the balances, on a phone.
-    void FitCorners();
     // The next battle map, round to the first.
     void NextStage();
     static std::string StageName(int map);
@@ -60,7 +58,6 @@ protected:
     Ref<Text> txtMode, txtReward, txtTitleMode;
     Ref<Node> objSelectMode;
     std::vector<Ref<Node>> objModeActive;
-    Ref<Node> tfButtonBack, tfCoin;
     Ref<Button> btnShowIAP;
 
     void Created() override;

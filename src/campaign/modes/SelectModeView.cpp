@@ -22,7 +22,6 @@ namespace gm {
 namespace {
 
 constexpr float TabletRowScale = 0.8f, TabletRowGap = -70, RowGap = -58;
-constexpr float BackX = 54, TallBackX = 100, CoinX = -130, TallCoinX = -190;
 constexpr int Difficulties = 4;
 
 }  // namespace
@@ -38,8 +37,6 @@ class SelectModeView : public View {
         f("BTN_MODES", BTN_MODES);
         f("tfContent", tfContent);
         f("horizontal", horizontal);
-        f("tfButtonBack", tfButtonBack);
-        f("tfCoin", tfCoin);
         f("tutorialView", tutorialView);
         f.Handler("OnSelectMode", this, &SelectModeView::OnSelectMode);
         f.Handler("OnDifficultChange", this, &SelectModeView::OnDifficultChange);
@@ -53,9 +50,6 @@ class SelectModeView : public View {
         } else {
             tfContent->scale = {1, 1};
             horizontal->SetGap({RowGap, 0});
-            const bool tall = ThisPlatform::IsIphoneX();
-            tfButtonBack->position.x = tall ? TallBackX : BackX;
-            tfCoin->position.x = tall ? TallCoinX : CoinX;
         }
         ShowMode();
     }
@@ -125,7 +119,7 @@ class SelectModeView : public View {
     Balances balances;
     Ref<Text> LBL_MODE_NAME, LBL_RULE;
     std::vector<Ref<Image>> imgActives, BTN_MODES;
-    Ref<Node> tfContent, tfButtonBack, tfCoin;
+    Ref<Node> tfContent;
     Ref<LayoutGroup> horizontal;
     Ref<TutorialView1> tutorialView;
     GameMode currentGameMode = GameMode::VERSUS;

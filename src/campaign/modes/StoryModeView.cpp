@@ -64,7 +64,6 @@ class StoryModeView : public FighterChoice, public CampaignSelection {
     void Created() override {
         FighterChoice::Created();
         imgRank->SetPicture(GameManager::I().spriteRanks.at(static_cast<int>(PlayerHero().getRank())));
-        FitCorners();
     }
 
     // The first time that the screen is shown.

@@ -9,7 +9,6 @@
 #include "core/tables/ConfigDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,7 +24,7 @@
 namespace gm {
 namespace {
 
-constexpr float TabletScale = 0.8f, PlainPrizeDelay = 2, VideoPrizeLingers = 1;
+constexpr float PlainPrizeDelay = 2, VideoPrizeLingers = 1;
 constexpr std::string_view Location = "TournamentView";
 const StoredInt FirstVisit{"firt.tournament"};
 
@@ -70,7 +69,7 @@ private:
     Ref<Animator> tfContent2;
     Ref<Button> btnX2Reward;
     ETounamentRound eRound = ETounamentRound::Round_1_16;
-    Ref<Text> txtRound, txtValueHero, txtValueGem, txtValueStone, txtTitle;
+    Ref<Text> txtRound, txtValueHero, txtValueGem, txtValueStone;
     Ref<Image> imgStone, imgHero, imgGemReward, imgRibbon;
     std::vector<std::string> spriteRibbons;
     int IDHero = 0, IDStone = 0;
@@ -96,7 +95,6 @@ void TounamentView::Describe(Fields& f) {
     f("imgHero", imgHero);
     f("objPopupHelp", objPopupHelp);
     f("imgGemReward", imgGemReward);
-    f("txtTitle", txtTitle);
     f("imgRibbon", imgRibbon);
     f("spriteRibbons", spriteRibbons);
     f.Handler("OnPlay", this, &TounamentView::OnPlay);
@@ -115,10 +113,6 @@ void TounamentView::Setup(const ViewParams* viewParams) {
     StopAllRoutines();
     objWin->SetActive(false);
     objPopupHelp->SetActive(false);
-    if (ThisPlatform::IsTablet()) {
-        tfContent2->node->scale = Vec2(TabletScale);
-        txtTitle->SetEnabled(false);
-    }
     DataManager& data = DataManager::I();
     data.SaveTournamentData();
     const TournamentData& bracket = data.tournamentData;

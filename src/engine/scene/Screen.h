@@ -22,10 +22,14 @@ private:
     static inline Vec2 size_{1280, 720};
 };
 
-// The screen shapes for which some screens move their elements.
+// The screen shapes for which some screens move their elements. The window may change from one to another at any
+// time, so whatever is placed for one shape must be placed again for the next.
 struct ThisPlatform {
+    enum class Shape { Wide, Tall, Tablet };
+
     static bool IsIphoneX() { return Screen::Aspect() >= 2.1f; }
     static bool IsTablet() { return std::nearbyint(double{Screen::Size().y / Screen::Size().x} * 1000) == 750; }
+    static Shape Current() { return IsTablet() ? Shape::Tablet : IsIphoneX() ? Shape::Tall : Shape::Wide; }
 };
 
 }  // namespace gm

@@ -72,9 +72,23 @@ void Image::Draw(Painter& painter, const Affine& toScreen, float opacity) {
     const Vec2 mirror{flipX ? -1 : 1, flipY ? -1 : 1};
     const Affine flip{{mirror.x, 0}, {0, mirror.y}, rect.Center() * (1.f - mirror)};
     const Fill fill{painter, picture_, toScreen * flip, {color.WithAlpha(color.a * opacity), material}};
-    if (fit != Fit::Contain || !picture_) return DrawIn(rect, fill);
+    DrawIn(ShownRect(), fill);
+}
+
+Rect Image::InkRect() const {
+    const Rect shown = ShownRect();
+    if (!picture_ || picture_.Slice() || tile_ != Tile::None || fit == Fit::Cover) return shown;
+    Rect ink = picture_.Baked().ink;
+    if (flipX) ink = {{1 - ink.max.x, ink.min.y}, {1 - ink.min.x, ink.max.y}};
+    if (flipY) ink = {{ink.min.x, 1 - ink.max.y}, {ink.max.x, 1 - ink.min.y}};
+    return PartOf(shown, ink);
+}
+
+Rect Image::ShownRect() const {
+    const Rect rect = node->LocalRect();
+    if (fit != Fit::Contain || !picture_) return rect;
     const Vec2 ratio = rect.Size() / picture_.Size();
-    DrawIn(Around(rect.Center(), picture_.Size() * std::min(ratio.x, ratio.y)), fill);
+    return Around(rect.Center(), picture_.Size() * std::min(ratio.x, ratio.y));
 }
 
 void Image::DrawIn(const Rect& rect, const Fill& fill) const {

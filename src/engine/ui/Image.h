@@ -36,6 +36,10 @@ public:
     void SetPicture(std::string_view name);
     void SetNativeSize();
     void SetColor(Color value) { color = value; }
+    // Where it draws, in its node's units: the node's rectangle, or less for a picture that keeps its proportions.
+    Rect ShownRect() const;
+    // The part of that where the picture has any ink, its clear margins left out.
+    Rect InkRect() const;
 
     bool BlocksPointer() const override { return blocks; }
     void Draw(Painter& painter, const Affine& toScreen, float opacity) override;

@@ -74,6 +74,23 @@ void Text::SetKey(std::string_view key, LocalizeMono::TypeText typeText) {
 
 std::string Text::PlainText() const { return ColorTag::RemoveAll(text_); }
 
+Rect Text::LettersRect() {
+    const TextLayout& layout = Layout();
+    const Rect rect = node->LocalRect();
+    const Vec2 origin = rect.min + rect.Size() * AlignShare();
+    const Rect block{origin - layout.Size() * AlignShare(), origin + layout.Size() * (1.f - AlignShare())};
+    // A line is an em high, and its capitals stand in the middle of it.
+    const float aboveAndBelowCapitals = layout.FontSize() * (1 - Font::CapHeight) / 2;
+    const float stroke = OutlineEms() * layout.FontSize();
+    return block.Grown({stroke, stroke - aboveAndBelowCapitals});
+}
+
+float Text::OutlineEms() const {
+    const float usualOutline =
+        font == FontName::Body ? 0 : glm::clamp(ThinnestOutline / fontSize, UsualOutline, ThickestOutline);
+    return outline ? *outline / fontSize : usualOutline;
+}
+
 void Text::Draw(Painter& painter, const Affine& toScreen, float opacity) {
     if (text_.empty()) return;
     const TextLayout& layout = Layout();
@@ -82,9 +99,7 @@ void Text::Draw(Painter& painter, const Affine& toScreen, float opacity) {
     const Rect letters{-layout.Size() * AlignShare(), layout.Size() * (1.f - AlignShare())};
     if (!placed.Bounds(letters.Grown(Vec2(fontSize))).Overlaps(painter.Visible())) return;
 
-    const float usualOutline =
-        font == FontName::Body ? 0 : glm::clamp(ThinnestOutline / fontSize, UsualOutline, ThickestOutline);
-    const float outlineEms = outline ? *outline / fontSize : usualOutline;
+    const float outlineEms = OutlineEms();
     const float usualShadow = outlineEms > 0 && fontSize >= SmallestShadowedSize ? UsualShadow : 0;
     DrawText(painter, placed, layout,
              {font, color, gradient, outlineEms, shadow ? *shadow / fontSize : usualShadow, outlineColor, opacity});

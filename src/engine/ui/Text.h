@@ -41,6 +41,9 @@ public:
     Vec2 TextSize() { return Layout().Size(); }
     // True when the text does not fit even at its smallest size.
     bool Overflows() { return Layout().Overflows(); }
+    // Where the capitals and their outline lie, in the node's units: what another text or a picture must keep clear
+    // of. Accents and descenders may reach past it.
+    Rect LettersRect();
 
     void Draw(Painter& painter, const Affine& toScreen, float opacity) override;
 
@@ -51,6 +54,7 @@ private:
     void Show(std::string_view text);
     void FitNode();
     Vec2 AlignShare() const;
+    float OutlineEms() const;
     const TextLayout& Layout();
 
     std::string text_;

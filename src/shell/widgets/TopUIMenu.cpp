@@ -7,7 +7,6 @@
 #include "core/timers/LifeSystemTask.h"
 #include "engine/base/Log.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/ui/Text.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/dialogs/DialogManager.h"
@@ -15,8 +14,6 @@
 
 namespace gm {
 namespace {
-
-constexpr float TallScreenCoinX = -190;
 
 void ShowStore(PopupIapParams::TypePopup tab) {
     AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
@@ -29,7 +26,6 @@ void TopUIMenu::Describe(Fields& f) {
     f("txtCoin", txtCoin);
     f("txtGem", txtGem);
     f("txtTicket", txtTicket);
-    f("tfCoin", tfCoin);
     f("objX2", objX2);
     f("vtCoin", vtCoin);
     f("vtGem", vtGem);
@@ -59,7 +55,6 @@ void TopUIMenu::Enabled() {
     if (!DataManager::Existing()) return;
     OnRefreshItem();
     DataManager::I().OnItemChange.Add(this, &TopUIMenu::OnRefreshItem);
-    if (ThisPlatform::IsIphoneX()) tfCoin->position.x = TallScreenCoinX;
     HandOverFlyTargets();
 }
 

@@ -22,7 +22,7 @@ private:
     void HandOverFlyTargets() const;
 
     Ref<Text> txtCoin, txtGem, txtTicket;
-    Ref<Node> tfCoin, vtCoin, vtGem;
+    Ref<Node> vtCoin, vtGem;
     std::vector<Ref<Node>> objX2;
 };
 

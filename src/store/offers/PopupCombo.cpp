@@ -4,7 +4,6 @@
 #include "core/tables/ConfigDataManager.h"
 #include "engine/base/Random.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/params/HeroParams.h"
 #include "shell/dialogs/params/StoreParams.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int StarterPack = 4;
 constexpr int NewcomerDays = 2;
-constexpr Vec2 TabletArrow{436, -22};
 
 // One panel of the carousel: heroes with coins and gems, or else the starter pack.
 class PopupPackCombo : public Component {
@@ -86,10 +84,6 @@ class PopupCombo : public OfferDialog {
             isMenu = params->isMenu;
         }
         Offers::ComboBudget.Add(-1);
-        if (ThisPlatform::IsTablet()) {
-            objPrev->position = {-TabletArrow.x, TabletArrow.y};
-            objNext->position = TabletArrow;
-        }
         OnShow();
     }
 

@@ -44,6 +44,12 @@ void Away(Arguments& arguments, Json&) {
     Game::I().Step(seconds);
 }
 
+void Size(Arguments& arguments, Json&) {
+    Options sized = Game::I().options;
+    sized.Read(std::vector<std::string>{"--size", arguments.Word("a size such as 1024x768")});
+    Game::I().Resize(sized.width, sized.height);
+}
+
 void Restart(Arguments& arguments, Json&) {
     std::vector<std::string> words;
     while (!arguments.Empty()) words.push_back(arguments.Word("an option"));
@@ -59,9 +65,9 @@ void Restart(Arguments& arguments, Json&) {
 
 using enum Command::When;
 
-const Command commands[] = {{"set", Set, Always}, {"remote", Remote, Always}, {"setting", Setting, Always},
-                            {"ads", Ads, Always}, {"store", Store, Always},   {"restart", Restart, Always},
-                            {"away", Away}};
+const Command commands[] = {
+    {"set", Set, Always},     {"remote", Remote, Always},   {"setting", Setting, Always}, {"ads", Ads, Always},
+    {"store", Store, Always}, {"restart", Restart, Always}, {"size", Size, Always},       {"away", Away}};
 
 }  // namespace
 }  // namespace gm::playtest

@@ -30,7 +30,7 @@ Surface Capture(const SDL_Rect& area) {
 }
 
 SDL_Rect CropFrom(Arguments& arguments) {
-    const SDL_Rect whole{0, 0, Game::I().options.width, Game::I().options.height};
+    const SDL_Rect whole{0, 0, Game::I().Width(), Game::I().Height()};
     if (arguments.Empty()) return whole;
     const SDL_Rect wanted{arguments.Integer("left"), arguments.Integer("top"), arguments.Integer("a width"),
                           arguments.Integer("a height")};

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "playtest/Interface.h"
+#include "playtest/Overlaps.h"
 #include "playtest/Registry.h"
 
 namespace gm::playtest {
@@ -45,6 +46,7 @@ Json Faults() {
             all.push_back(fmt::format("text overflows: {} \"{}\"", PathOf(*text->node), text->PlainText()));
     for (const PointerTarget* button : VisibleButtons())
         if (SticksOut(*button->node)) all.push_back(fmt::format("button off screen: {}", PathOf(*button->node)));
+    for (const std::string& overlap : OverlapFaults()) all.push_back(overlap);
     return all;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Lettering that runs into other lettering or into a picture.
+namespace gm::playtest {
+
+// Each visible text against the other visible texts and pictures of the same screen, dialog or panel. A picture that
+// the text stands on, or one that lies wholly behind it, is its ground and no fault.
+std::vector<std::string> OverlapFaults();
+
+}  // namespace gm::playtest
