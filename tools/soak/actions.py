@@ -37,10 +37,10 @@ def defeat(record):
     return steps("set qwix.first 1", "set revive.tut 1", f"set SAVE_GAME_DATA {record}", "fight 0 39 9 13",
                  "until PopupRevive 120")
 
-# A story fight that the bot wins, to the moment before the win popup, once the fight's own mission has counted it;
-# its stars fill the bar and open the chest.
+# A story fight that the bot wins, to its knock-out: the fight's mission and the win popup come some seconds later, in
+# one frame. Its stars fill the bar and open the chest.
 VICTORY = steps("set qwix.first 1", "set campaign.starreward 13", "fight 0 0 0 0", "until fighting", "bot on",
-                "await /record/dailyTask/0/number == 1")
+                "await /fight/opponent/hp < 1")
 
 ACTIONS = {
     "common chest for gems": menu(POOR_IN_KEYS) + CHESTS
@@ -93,7 +93,10 @@ ACTIONS = {
     "revive for a video": defeat('{"diamond":900}') + "---\n" + steps("tap btnRevive", "until fighting"),
     "revive for a free revival": defeat('{"diamond":900,"freeRevival":2}') + "---\n" + steps("tap btnFreeRevival", "until fighting"),
     "win": VICTORY + "---\n" + steps("until PopupWin 240", "wait 1", "tap OnNoThank", "until PopupShowCardHero",
-                                      "wait 3", "back", "until PopupShowReward 20", "wait 2"),
+                                      "wait 3"),
+    # The chest of a full bar is an action of its own: a player who leaves before it keeps the stars that earn it.
+    "star bar's chest": VICTORY + steps("until PopupWin 240", "wait 1", "tap OnNoThank", "until PopupShowCardHero",
+                                        "wait 3") + "---\n" + steps("back", "until PopupShowReward 20", "wait 2"),
     "win's multiplier": VICTORY + steps("until PopupWin 240", "wait 1") + "---\n"
     + steps("tap OnX2", "until PopupShowCardHero 10", "wait 3"),
     # A loss earns the spin only if it beats the odds twice, as it does with this seed.
