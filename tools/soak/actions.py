@@ -78,7 +78,7 @@ ACTIONS = {
     "hero combo pack": menu() + steps("tap OnShowSaleHero", "until PopupCombo") + "---\n"
     + steps("tap btnBuy", "until PopupUnlock", "wait 3"),
     "gem and coin pack": menu() + steps("show PopupPackMoney", "until PopupPackMoney") + "---\n"
-    + steps("tap btnBuy") + PACK,
+    + steps("tap btnPackGem") + PACK,
     "hero sale": menu() + steps("show PopupHeroSale", "until PopupHeroSale") + "---\n"
     + steps("tap OnBuy", "until PopupUnlock", "wait 3"),
     "hero card sale": menu() + steps("show PopupCardHeroSale", "until PopupCardHeroSale") + "---\n"
