@@ -29,9 +29,9 @@ class SoakTest(unittest.TestCase):
         self.assertEqual(self.soak("kills.py", "--rounds", "6", "--seed", "3")["rounds"], 6)
 
     def test_paid_actions_stay_whole_across_their_commits(self):
-        figures = self.soak("commits.py", "--only", "^(gem pack, doubled|hero level-up|common chest for gems|win)$",
-                            "--points", "4")
-        self.assertEqual(figures["actions"], 4)
+        figures = self.soak("commits.py", "--only", "^(gem pack, doubled|hero level-up|common chest for gems|win|"
+                            "another mode's winnings doubled for a video)$", "--points", "4")
+        self.assertEqual(figures["actions"], 5)
         self.assertEqual(figures["torn"], 0)
 
     def test_hostile_values_in_the_weightiest_keys_neither_crash_nor_hang(self):

@@ -63,6 +63,16 @@ class DataFolderTest(InstalledTest):
         # Told once: the next start is a sound one.
         self.assertEqual(self.play("start", "wait 5", "get /dialogs")[-1], [])
 
+    def test_a_folder_that_may_not_be_written_still_plays_from_its_save_and_says_why(self):
+        self.small_disk("size=1m")
+        stored = self.save()
+        subprocess.run(["mount", "-o", "remount,ro", self.data], check=True)
+        told = self.play("start", "until MessageDialog", "get /texts/msg", "monkey 20")[2]
+        found, errors = self.play("start", "wait 2", "get /prefs", "get /errors")[-2:]
+        self.assertIn("data folder cannot be written", told[0])
+        self.assertEqual(found["marker"], stored["marker"])
+        self.assertTrue(all("Read-only file system" in error for error in errors), errors)
+
     def small_disk(self, *options):
         if os.geteuid() != 0:
             self.skipTest("a small disk of its own needs root to mount")

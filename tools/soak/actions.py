@@ -9,6 +9,10 @@ RICH = '{"krell":90000,"diamond":9000,"commonkey":2,"epickey":2,"freeRevival":2,
 
 POOR_IN_KEYS = '{"krell":90000,"diamond":9000}'
 
+# Every mission of the day done and claimed, which lets a video bring a fresh set.
+MISSIONS_DONE = '{"krell":90000,"diamond":9000,"dailyTask":{%s}}' % ",".join(
+    f'"{mission}":{{"number":9,"isClaimed":true}}' for mission in (0, 1, 3, 5, 6, 7, 9, 10, 11, 12))
+
 
 # A player past the tutorial and the day's gift, at the main menu, holding what the record says.
 def menu(record=RICH, *settings):
@@ -37,10 +41,19 @@ def defeat(record):
     return steps("set qwix.first 1", "set revive.tut 1", f"set SAVE_GAME_DATA {record}", "fight 0 39 9 13",
                  "until PopupRevive 120")
 
-# A story fight that the bot wins, to the moment before the win popup, once the fight's own mission has counted it;
-# its stars fill the bar and open the chest.
+# A story fight that the bot wins, to its knock-out: the fight's mission and the win popup come some seconds later, in
+# one frame. Its stars fill the bar and open the chest.
 VICTORY = steps("set qwix.first 1", "set campaign.starreward 13", "fight 0 0 0 0", "until fighting", "bot on",
-                "await /record/dailyTask/0/number == 1")
+                "await /fight/opponent/hp < 1")
+
+# A bracket won by a late hero, each round with its three boosters for videos, to the prize it owes.
+ROUND = steps("tap OnPlay", "until BoosterDialog", *["tap AdsBoost", "until BuyBoosterDialog", "tap OnVideo",
+                                                     "until BoosterDialog 10"] * 3,
+              "tap OnNext", "until fighting 60", "bot on", "until TounamentView 240")
+CHAMPION = steps("--seed 4", "set MenuView 2", "set isCollectDailyGift 1", "set campaign.target.level 4",
+                 "set aurel.unlock 1", "set aurel.level 19", "set player.current 9", "set firt.tournament 1",
+                 'set SAVE_GAME_DATA {"diamond":0}', "start", "wait 2", "show MenuView", "until MenuView",
+                 "tap OnStartTournament", "until TounamentView") + ROUND * 4 + steps("wait 2.5")
 
 ACTIONS = {
     "common chest for gems": menu(POOR_IN_KEYS) + CHESTS
@@ -50,6 +63,8 @@ ACTIONS = {
     "epic chest for a key": menu('{"diamond":9000,"epickey":2}') + CHESTS + "---\n" + steps("tap OnOpenKey") + REVEAL,
     "epic chest for gems": menu(POOR_IN_KEYS) + CHESTS + "---\n" + steps("tap OnOpenGem") + REVEAL,
     "ten epic chests": menu() + CHESTS + "---\n" + steps("tap btnTenEpic") + REVEAL,
+    "chest's extra card for a video": menu() + CHESTS + steps("tap OnOpenKey 0") + REVEAL
+    + steps("tap btnNextCard", "wait 2", "tap btnNextCard", "wait 3") + "---\n" + steps("tap btnVideoAds", "wait 3"),
     "gem pack": menu() + GEMS + "---\n" + steps("tap btnGemPack1") + CLAIM,
     "gem pack, doubled": menu() + GEMS + "---\n" + steps("tap btnGemPack2") + CLAIM,
     "biggest gem pack": menu() + GEMS + "---\n" + steps("tap btnGemPack5") + CLAIM,
@@ -63,7 +78,13 @@ ACTIONS = {
     "hero combo pack": menu() + steps("tap OnShowSaleHero", "until PopupCombo") + "---\n"
     + steps("tap btnBuy", "until PopupUnlock", "wait 3"),
     "gem and coin pack": menu() + steps("show PopupPackMoney", "until PopupPackMoney") + "---\n"
-    + steps("tap btnBuy") + PACK,
+    + steps("tap btnPackGem") + PACK,
+    "hero sale": menu() + steps("show PopupHeroSale", "until PopupHeroSale") + "---\n"
+    + steps("tap OnBuy", "until PopupUnlock", "wait 3"),
+    "hero card sale": menu() + steps("show PopupCardHeroSale", "until PopupCardHeroSale") + "---\n"
+    + steps("tap OnBuy", "until PopupUnlock", "wait 3"),
+    "chapter pack sale": menu() + steps("show PopupPackChap1", "until PopupPackChap1") + "---\n"
+    + steps("tap OnBuy") + PACK,
     "no-ads sale": menu() + steps("show PopupRemoveAds", "until PopupRemoveAds") + "---\n"
     + steps("tap OnBuyPackRemoveAds") + PACK,
     "hero level-up": menu(RICH, "set hero_0 5") + SHOP + "---\n" + steps("tap OnUpgradeHero", "wait 2"),
@@ -85,6 +106,12 @@ ACTIONS = {
     "casino ten cards": menu() + CASINO + "---\n" + steps("tap SpinByGem") + REVEAL,
     "casino video spin": menu() + CASINO + "---\n" + steps("tap AdsSpin") + CLAIM,
     "energy for gems": menu() + steps("show PopupLife", "until PopupLife") + "---\n" + steps("tap OnGem", "wait 1"),
+    "energy for a video": menu() + steps("show PopupLife", "until PopupLife") + "---\n" + steps("tap OnFree", "wait 4"),
+    # Up to the spend: the fight that the energy buys stores its own start, and no kill keeps a fight.
+    "energy for a story fight": menu() + steps("set SelectMapView 1", "tap OnStartGame", "until SelectMapView",
+                                             "tap SelectMap", "until SelectLevelView", "tap OnSelectLevel",
+                                             "until BoosterDialog") + "---\n"
+    + steps("tap OnNext", "wait 0.2"),
     "booster for gems": menu() + steps("show BuyBoosterDialog", "until BuyBoosterDialog") + "---\n"
     + steps("tap OnGem", "wait 1"),
     "booster for a video": menu() + steps("show BuyBoosterDialog", "until BuyBoosterDialog") + "---\n"
@@ -93,7 +120,10 @@ ACTIONS = {
     "revive for a video": defeat('{"diamond":900}') + "---\n" + steps("tap btnRevive", "until fighting"),
     "revive for a free revival": defeat('{"diamond":900,"freeRevival":2}') + "---\n" + steps("tap btnFreeRevival", "until fighting"),
     "win": VICTORY + "---\n" + steps("until PopupWin 240", "wait 1", "tap OnNoThank", "until PopupShowCardHero",
-                                      "wait 3", "back", "until PopupShowReward 20", "wait 2"),
+                                      "wait 3"),
+    # The chest of a full bar is an action of its own: a player who leaves before it keeps the stars that earn it.
+    "star bar's chest": VICTORY + steps("until PopupWin 240", "wait 1", "tap OnNoThank", "until PopupShowCardHero",
+                                        "wait 3") + "---\n" + steps("back", "until PopupShowReward 20", "wait 2"),
     "win's multiplier": VICTORY + steps("until PopupWin 240", "wait 1") + "---\n"
     + steps("tap OnX2", "until PopupShowCardHero 10", "wait 3"),
     # A loss earns the spin only if it beats the odds twice, as it does with this seed.
@@ -101,6 +131,17 @@ ACTIONS = {
                                       "fight 0 39 9 13", "bot on", "until PopupRevive 120", "bot off", "wait 3.1",
                                       "tap btnNoThank", "until PopupFreeSpin 12") + "---\n"
     + steps("tap OnSpinVideo", "until PopupShowCardHero 12", "wait 3"),
+    "tournament prize": CHAMPION + "---\n" + steps("tap OnNoThank", "wait 2"),
+    "tournament prize doubled for a video": CHAMPION + "---\n" + steps("tap OnX2Reward", "wait 5"),
+    # Up to the payment: the map that follows stores its own defaults.
+    "another mode's winnings": steps("set qwix.first 1", "start", "wait 2", "show RewardView", "wait 1") + "---\n"
+    + steps("tap OnMainMenu", "wait 0.2"),
+    "another mode's winnings doubled for a video": steps("set qwix.first 1", "start", "wait 2", "show RewardView",
+                                                         "wait 1") + "---\n"
+    + steps("tap X2", "wait 3", "tap OnMainMenu", "wait 0.2"),
+    "another mode's revive for gems": steps("set qwix.first 1", 'set SAVE_GAME_DATA {"diamond":900}', "start", "wait 2",
+                                            "show RewardView.Revive", "wait 1") + "---\n"
+    + steps("tap OnRebornDiamond", "wait 2"),
     "lucky card": steps("set qwix.first 1", "set cinder.level 20", "fight 0 3 0 4", "bot on", "until PopupLuckyCard 240",
                         "bot off", "wait 1") + "---\n" + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3"),
     "blueprint card": steps("set qwix.first 1", "set hero_1 9", "start", "show PopupBlueprint", "wait 1") + "---\n"
@@ -121,6 +162,8 @@ ACTIONS = {
     "daily mission": menu() + steps("tap OnDailyMission", "wait 1") + "---\n" + steps("tap btnClaim1") + CLAIM,
     "daily missions doubled for a video": menu() + steps("tap OnDailyMission", "wait 1") + "---\n"
     + steps("tap DoubleReward", "wait 4"),
+    "daily missions refreshed for a video": menu(MISSIONS_DONE) + steps("tap OnDailyMission", "wait 1") + "---\n"
+    + steps("tap RefreshTask", "wait 4"),
     "calendar gift doubled for a video": steps("set qwix.first 1", "set MenuView 2", "start", "until PopupDailyGift 40")
     + CLAIM + "---\n" + steps("tap OnX2Rward", "wait 5"),
 }

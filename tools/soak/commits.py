@@ -40,7 +40,12 @@ def play(data, script, strace=(), options=()):
 
 def traced(data, script, trace, options):
     """Plays the script counting commits: those before the mark, and those in all."""
-    play(data, script, ["strace", "-f", "-qq", "-o", str(trace), "-e", "trace=fdatasync,openat"], options)
+    answers = [json.loads(line) for line in
+               play(data, script, ["strace", "-f", "-qq", "-o", str(trace), "-e", "trace=fdatasync,openat"],
+                    options).splitlines() if line.startswith("{")]
+    # A step that fails would leave the action unplayed, or played otherwise than its name says.
+    if failed := [answer for answer in answers if not answer["ok"]]:
+        raise SystemExit(f"a step of the script failed: {failed[0]['error']}\n{script}")
     # strace counts each thread's calls apart: the commits must all come from one thread for the count to hold.
     counts, before = {}, None
     for line in trace.read_text().splitlines():

@@ -4,6 +4,7 @@
 #include "battle/skills/CameraFxHandle.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "engine/base/Random.h"
 #include "shell/GameManager.h"
 #include "shell/screens/ViewManager.h"
@@ -65,7 +66,7 @@ Routine InGameGUI::ActResult(bool isPlayerWin) {
 
 Routine InGameGUI::ShowCampaignResult(bool isPlayerWin) {
     const bool hard = GameManager::dif() != 0;
-    DataManager::I().UpdateDailyMission(hard ? TypeMission::STORY_MODE_HARD : TypeMission::STORY_MODE_NORMAL, 1);
+    const TypeMission mission = hard ? TypeMission::STORY_MODE_HARD : TypeMission::STORY_MODE_NORMAL;
     HideAll();
     OnHideUI();
 
@@ -74,6 +75,10 @@ Routine InGameGUI::ShowCampaignResult(bool isPlayerWin) {
     if (earned && offer && !TutorialState::isTutorial) offer->SetActive(true);
     while (IsOfferOpen()) co_await NextFrame{};
 
+    // The fight's mission is counted in the commit that stores the win as its popup opens, so that a kill in between
+    // never leaves a fight counted whose win is lost. Nothing shows the missions before then.
+    const PaidAction paid;
+    DataManager::I().UpdateDailyMission(mission, 1);
     if (isPlayerWin) {
         ViewManager::I().ShowWin();
     } else {

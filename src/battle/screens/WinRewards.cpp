@@ -53,8 +53,9 @@ void WinRewards::Open(const CampaignWin& win, bool isTutorial) {
     // The icons are about to fly, so the slots and the balances must stand in their places already.
     for (const Ref<Node> icon : {imgCoin, imgCoinBalance}) icon->GetInParent<LayoutGroup>()->Arrange();
     Pay(1);
-    // The card's fragments are stored with the win, so that a player who leaves before the card turns keeps them.
-    if (HasHeroCard()) DataManager::I().AddFragment(idHero, valueHero, CardsLocation);
+    // The card's fragments are stored with the win, so that a player who leaves before the card turns keeps them;
+    // they are logged as the card hands them over.
+    if (HasHeroCard()) DataManager::I().StoreFragment(idHero, valueHero);
     ShowReward();
 }
 
@@ -84,8 +85,7 @@ void WinRewards::Multiply() {
         DataManager::I().SaveGameData();
     }
     // The card shows the multiplied fragments; what they add to those stored with the win is stored now.
-    if (HasHeroCard())
-        DataManager::I().AddFragment(idHero, Saturated(int64_t{valueHero} * (factor - 1)), CardsLocation);
+    if (HasHeroCard()) DataManager::I().StoreFragment(idHero, Saturated(int64_t{valueHero} * (factor - 1)));
     for (int* amount : {&coinReward, &gemReward, &valueHero}) *amount = Saturated(int64_t{*amount} * factor);
     ShowReward();
     *countWin = 0;
@@ -108,6 +108,8 @@ void WinRewards::ShowReward() const {
 
 BaseDialog* WinRewards::OpenHeroCard() const {
     if (!HasHeroCard()) return nullptr;
+    // One grant of what the card shows, the multiplier's share included.
+    DataManager::LogFragment(idHero, valueHero, CardsLocation);
     PopupShowCardHeroParams card(idHero, valueHero);
     card.booked = true;
     return DialogManager::Show(DialogIndex::PopupShowCardHero, card);

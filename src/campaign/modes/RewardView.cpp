@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "battle/fighters/InGameManager.h"
 #include "battle/screens/InGameGUI.h"
 #include "core/match/Selection.h"
@@ -78,6 +80,7 @@ class RewardView : public View {
     void Setup(const ViewParams*) override {
         InGameGUI::I().HideAll();
         changeScene = false;
+        claimed = false;
         GameManager& match = GameManager::I();
         const bool goldBuff = DataManager::I().saveData.buffgold;
         const int doubling = goldBuff ? 2 : 1;
@@ -169,9 +172,14 @@ class RewardView : public View {
         }
         ShowAmounts();
         BTN_X2->SetActive(false);
+        // Stored with the video that doubled them, so that a kill before the way out loses neither.
+        OnClaim();
     }
 
-    void OnClaim() { DataManager::I().AddKrell(reward + bonus, Location); }
+    // Once a result: the video or the way out, whichever comes first.
+    void OnClaim() {
+        if (!std::exchange(claimed, true)) DataManager::I().AddKrell(reward + bonus, Location);
+    }
 
     // Each way out acts once, and pays on the way.
     bool Leave() {
@@ -241,7 +249,7 @@ class RewardView : public View {
     Ref<Node> BTN_MAIN_MENU, BTN_REBORN, BTN_REBORN_DIAMOND, BTN_CONTINUE, BTN_REMATCH, BTN_X2;
     int bonusWhenLose = 0;
     int reward = 0, bonus = 0;
-    bool changeScene = false;
+    bool changeScene = false, claimed = false;
 };
 
 GM_COMPONENT(RewardView);

@@ -103,12 +103,20 @@ void DataManager::SpendStone(int id, int value, std::string_view location) {
 int DataManager::GetFragment(int index_hero) { return Fragments(index_hero).Get(); }
 
 void DataManager::AddFragment(int index_hero, int value, std::string_view location) {
-    const StoredInt fragments = Fragments(index_hero);
-    fragments.Add(value);
+    StoreFragment(index_hero, value);
+    LogFragment(index_hero, value, location);
+}
+
+void DataManager::StoreFragment(int index_hero, int value) {
+    Fragments(index_hero).Add(value);
     OnItemChange();
+}
+
+void DataManager::LogFragment(int index_hero, int value, std::string_view location) {
+    const std::string key = Fragments(index_hero).key;
     AnalyticsManager& analytics = AnalyticsManager::instance();
-    if (value > 0) return analytics.earn_virtual_currency(fragments.key, value, "", location);
-    analytics.spend_virtual_currency(fragments.key, Saturated(-int64_t{value}), "", location);
+    if (value > 0) return analytics.earn_virtual_currency(key, value, "", location);
+    analytics.spend_virtual_currency(key, Saturated(-int64_t{value}), "", location);
 }
 
 void DataManager::UnlockAds() {

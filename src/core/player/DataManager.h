@@ -57,6 +57,10 @@ public:
     void SpendStone(int id, int value, std::string_view location);
     // A negative value spends. The change reaches the disk with the next save.
     void AddFragment(int index_hero, int value, std::string_view location);
+    // The two halves of AddFragment, for fragments that are stored as they are paid for and logged only once a card
+    // hands them over, as one grant of the amount shown.
+    void StoreFragment(int index_hero, int value);
+    static void LogFragment(int index_hero, int value, std::string_view location);
 
     int totalAdsWatched() const { return saveData.totalAdsWatched; }
     int totalIapPurchased() const { return saveData.totalIapPurchased; }

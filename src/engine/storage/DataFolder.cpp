@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/Log.h"
+
 namespace gm {
 namespace {
 
@@ -24,9 +26,11 @@ bool Put(const std::string& path, std::string_view content, std::ios::openmode m
 DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
     std::error_code failure;
     fs::create_directories(path_, failure);
+    // A folder that cannot be written still lets the game run: the preferences then refuse every save, and the
+    // player is told so on screen instead of seeing the game close at once.
     if (failure || access(path_.c_str(), R_OK | W_OK | X_OK) != 0)
-        throw std::runtime_error(fmt::format("The data folder {} cannot be written: {}", path_,
-                                             failure ? failure.message() : std::strerror(errno)));
+        Log::Error("The data folder {} cannot be written: {}", path_,
+                   failure ? failure.message() : std::strerror(errno));
     // A lock on the folder itself needs no file, and the system lifts it however the game ends.
     lock_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -10,8 +10,8 @@ namespace gm {
 // The file operations take plain names and say whether they worked.
 class DataFolder {
 public:
-    // Creates the folder if need be. Throws std::runtime_error, and changes nothing in it, when it cannot be
-    // written or another copy of the game holds it.
+    // Creates the folder if need be. Throws std::runtime_error, and changes nothing in it, when another copy of the
+    // game holds it. One that cannot be written is logged, and every write to it then fails.
     explicit DataFolder(std::string path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

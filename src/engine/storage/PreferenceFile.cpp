@@ -92,11 +92,14 @@ private:
 
 PreferenceFile::Reading PreferenceFile::Read(Preferences::Values& values) {
     // Opening an empty file would make SQLite delete the log beside it, which may be all that is left.
-    if (struct stat file{}; stat(path_.c_str(), &file) == 0 ? file.st_size == 0 : errno == ENOENT)
+    // No file at all, in a folder that is missing or cannot be made, holds nothing either.
+    if (struct stat file{}; stat(path_.c_str(), &file) == 0 ? file.st_size == 0 : errno == ENOENT || errno == ENOTDIR)
         return Reading::Blank;
     const Reading reading = Open() ? ReadOpened(values) : FailReading();
-    // A folder with no room for the log can still be read, as long as no log is left: the file then holds it all.
-    const bool noRoom = reading == Reading::Unreadable && (sqlite3_errcode(database_) & 0xff) == SQLITE_CANTOPEN &&
+    // A folder with no room for the log, or one that may not be written at all, can still be read, as long as no
+    // log is left: the file then holds it all. SQLite fails the two with different words.
+    const int kind = sqlite3_errcode(database_) & 0xff;
+    const bool noRoom = reading == Reading::Unreadable && (kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR) &&
                         CreationRefusal(path_) != 0;
     if (!noRoom || Exists(path_ + "-wal") || Exists(path_ + "-journal")) return reading;
     Close();
@@ -181,7 +184,8 @@ bool PreferenceFile::Run(const char* sql) const {
 
 void PreferenceFile::NoteFailure() {
     systemError_ = SystemErrorOf(database_);
-    if ((sqlite3_errcode(database_) & 0xff) == SQLITE_CANTOPEN)
+    // On a folder that may not be written, SQLite's own cause is the lock or the log it could not make.
+    if (const int kind = sqlite3_errcode(database_) & 0xff; kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR)
         if (const int refusal = CreationRefusal(path_)) systemError_ = refusal;
     failure_ = sqlite3_errmsg(database_);
     if (systemError_ != 0) failure_ += std::string(": ") + std::strerror(systemError_);

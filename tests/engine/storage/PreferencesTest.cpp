@@ -208,11 +208,17 @@ TEST_F(StoredPreferences, ALongSessionNeedsLittleMoreRoomThanItsValues) {
     EXPECT_TRUE(Log::Errors().empty());
 }
 
-TEST_F(StoredPreferences, AFolderThatIsHeldOrCannotBeMadeIsRefused) {
+// A folder held by another copy is refused; one that cannot be made is logged, and its preferences refuse to save.
+TEST_F(StoredPreferences, AFolderThatIsHeldIsRefusedAndOneThatCannotBeMadeSavesNothing) {
     EXPECT_THAT([&] { DataFolder second(folder.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("in use")));
     folder.Write("file", "");
-    EXPECT_THAT([&] { DataFolder inFile(folder.PathOf("file/data")); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("cannot be written")));
+    const DataFolder inFile(folder.PathOf("file/data"));
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_THAT(Log::Errors()[0], HasSubstr("cannot be written"));
+    Preferences preferences(inFile);
+    preferences.SetInt("marker", 7);
+    EXPECT_FALSE(preferences.Flush());
+    EXPECT_TRUE(preferences.Failing());
 }
 
 }  // namespace
