@@ -3,10 +3,12 @@
 
 For each shape, one line of JSON sums the play-test tool's `cover` over the fights: the frames that frame both
 fighters, those in which a fighter is more than half behind the bars, the pad or a button (and their share), those in
-which a fighter reaches past the screen's edge, and the largest share of a body ever hidden. With --sheets, the first
-fight of each shape is also drawn a frame every --every seconds, and the frames are tiled into DIR/fight-WxH.png.
+which a fighter reaches past the screen's edge, and the largest share of a body ever hidden. With --sheets, one fight
+of each shape (the seventh, or --sheet-fight from 0) is also drawn a frame every --every seconds, and the frames are
+tiled into DIR/fight-WxH.png.
 
-    tools/campaign/framing.py [--fights 20] [--sizes 1280x720 1560x720 1024x768] [--sheets DIR] [--every 1]
+    tools/campaign/framing.py [--fights 20] [--sizes 1280x720 1560x720 1024x768] [--sheets DIR] [--sheet-fight 6]
+                              [--every 1]
 """
 
 import argparse
@@ -57,7 +59,7 @@ def tile(pictures, file):
     sheet.save(file)
 
 
-def measure(size, fights, sheets, every, seed):
+def measure(size, fights, sheets, sheet_fight, every, seed):
     game = Game(pathlib.Path(tempfile.mkdtemp(prefix="framing-")), seed, size)
     for hero in HEROES:
         game(f"set {hero['saveKey']}level {HERO_LEVEL}")
@@ -65,7 +67,7 @@ def measure(size, fights, sheets, every, seed):
     game("start")
     total = {"size": size, "fights": fights, "frames": 0, "covered": 0, "cut": 0, "worst": 0}
     for number in range(fights):
-        shots = pathlib.Path(tempfile.mkdtemp(prefix="framing-shots-")) if sheets and number == 0 else None
+        shots = pathlib.Path(tempfile.mkdtemp(prefix="framing-shots-")) if sheets and number == sheet_fight else None
         cover, pictures = fight(game, number, shots, every)
         for key in ("frames", "covered", "cut"):
             total[key] += cover[key]
@@ -81,6 +83,7 @@ def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("--fights", type=int, default=20)
     options.add_argument("--sizes", nargs="+", default=["1280x720", "1560x720", "1024x768"])
+    options.add_argument("--sheet-fight", type=int, default=6)
     options.add_argument("--sheets", type=pathlib.Path)
     options.add_argument("--every", type=float, default=1.0)
     options.add_argument("--seed", type=int, default=1)
@@ -88,7 +91,8 @@ def main():
     if arguments.sheets:
         arguments.sheets.mkdir(parents=True, exist_ok=True)
     for size in arguments.sizes:
-        print(json.dumps(measure(size, arguments.fights, arguments.sheets, arguments.every, arguments.seed)),
+        print(json.dumps(measure(size, arguments.fights, arguments.sheets, arguments.sheet_fight, arguments.every,
+                                 arguments.seed)),
               flush=True)
 
 
