@@ -22,6 +22,9 @@ namespace {
 constexpr float HiddenShare = 0.5f;
 // The body is looked at on a grid of so many points a side.
 constexpr int Columns = 12, Rows = 20;
+// The HUD's pictures stand still but for a lesson that brings a control in, or the HUD coming back after a great move,
+// so their places are looked up only every so many frames: the look-up is what costs.
+constexpr int FramesPerLookUp = 10;
 
 // A picture of the HUD on screen, in canvas units. The controls are round, the bars are not.
 struct Cover {
@@ -35,28 +38,52 @@ struct Cover {
     }
 };
 
+// One of the HUD's pictures that may cover a fighter.
+struct Piece {
+    Ref<const Image> image;
+    bool round;
+    Rect box;
+};
+
 struct Tally {
     Ref<const InGameManager> battle;
+    // The HUD keeps its pictures for the whole fight, and only shows and hides them.
+    std::vector<Piece> pieces;
+    int sinceLookUp = 0;
     int frames = 0, covered = 0, cut = 0;
     float worst = 0;
 };
 
 Tally tally;
 
-void AddPictures(Node& group, bool round, std::vector<Cover>& covers) {
-    for (const Image* image : group.AllInChildren<Image>())
-        if (image->IsLive() && image->GetPicture() && IsVisible(*image->node))
-            covers.push_back({image->node->WorldBounds(), round});
+void AddPieces(Node& group, bool round, std::vector<Piece>& pieces) {
+    for (const Image* image : group.AllInChildren<Image>()) pieces.push_back({image, round, {}});
 }
 
 // The bars, and everything in the HUD that takes a finger.
-std::vector<Cover> Covers() {
-    std::vector<Cover> covers;
+std::vector<Piece> Pieces() {
+    std::vector<Piece> pieces;
     InGameGUI& hud = InGameGUI::I();
     for (const Ref<Hub>& bar : {hud.p1Hub, hud.p2Hub})
-        if (bar) AddPictures(*bar->node, false, covers);
-    for (PointerTarget* control : hud.node->AllInChildren<PointerTarget>())
-        if (control->IsLive()) AddPictures(*control->node, true, covers);
+        if (bar) AddPieces(*bar->node, false, pieces);
+    for (PointerTarget* control : hud.node->AllInChildren<PointerTarget>()) AddPieces(*control->node, true, pieces);
+    return pieces;
+}
+
+void LookUpPieces() {
+    if (tally.pieces.empty()) tally.pieces = Pieces();
+    if (tally.sinceLookUp++ % FramesPerLookUp != 0) return;
+    for (Piece& piece : tally.pieces)
+        if (piece.image) piece.box = piece.image->node->WorldBounds();
+}
+
+// The pieces on screen now that reach over the area.
+std::vector<Cover> CoversOver(const Rect& area) {
+    std::vector<Cover> covers;
+    for (const auto& [image, round, box] : tally.pieces)
+        if (image && image->IsLive() && image->GetPicture() && box.Size().x > 0 && box.Size().y > 0 &&
+            box.Overlaps(area) && IsVisible(*image->node))
+            covers.push_back({box, round});
     return covers;
 }
 
@@ -65,10 +92,13 @@ struct Sight {
     float hidden = 0, outside = 0;
 };
 
-Sight SightOf(const BaseCharacter& fighter, const std::vector<Cover>& covers, const Camera& camera) {
+Sight SightOf(const BaseCharacter& fighter, const Camera& camera) {
     const Collider::Shape body = fighter.node->Find("BODY")->Get<BoxCollider>()->WorldShape();
     const Affine toCanvas = camera.WorldToCanvas();
+    const Rect area = toCanvas.Bounds({body.center - body.halfSize, body.center + body.halfSize});
     const Rect screen = ScreenRect();
+    const std::vector<Cover> covers = CoversOver(area);
+    if (covers.empty() && screen.Intersection(area) == area) return {};
     int hidden = 0, outside = 0;
     for (int column = 0; column < Columns; ++column)
         for (int row = 0; row < Rows; ++row) {
@@ -96,10 +126,10 @@ void Count() {
     if (!battle) return;
     if (tally.battle.Get() != battle) tally = {.battle = battle};
     if (!IsCounted(*battle)) return;
-    const std::vector<Cover> covers = Covers();
+    LookUpPieces();
     float hidden = 0, outside = 0;
     for (const BaseCharacter* fighter : std::initializer_list<const BaseCharacter*>{battle->Player(), battle->NPC()}) {
-        const Sight sight = SightOf(*fighter, covers, *Camera::Main());
+        const Sight sight = SightOf(*fighter, *Camera::Main());
         hidden = std::max(hidden, sight.hidden);
         outside = std::max(outside, sight.outside);
     }
