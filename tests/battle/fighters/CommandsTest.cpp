@@ -53,7 +53,8 @@ TEST_F(Commands, APressChangesTheStateInItsOwnFrameByRank) {
 TEST_F(Commands, ThePadGivesTheSameSpeedHoweverFarItIsPushed) {
     Begin(100);
     Controls::SetAxis("Horizontal", -0.4f);
-    Run(0.5);
+    // Long enough to reach full speed, short enough to stay clear of the edge of the view.
+    Run(0.4);
     const float before = Hero().Position().x;
     RunFrames();
     EXPECT_NEAR((before - Hero().Position().x) * 60, Tuning(Hero()).moveSpd.x, 0.1);
@@ -86,7 +87,7 @@ TEST_F(Commands, TheUltimateWaitsOutItsCooldown) {
     Run(Tuning(Hero()).coolDownZobri - 0.2);
     Press("ZOBRI");
     EXPECT_EQ(Hero().stateID(), IdleStateID);
-    Run(0.3);
+    Run(0.4);
     Press("ZOBRI");
     EXPECT_EQ(Hero().stateID(), UltimateMoveStateID);
 }

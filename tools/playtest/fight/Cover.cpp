@@ -1,0 +1,156 @@
+// How much of a fight the HUD hides: in how many of the frames that frame both fighters a fighter's body lies more
+// than half behind the bars, the pad or a button, and in how many it reaches past the edge of the screen.
+#include <nlohmann/json.hpp>
+
+#include "battle/fighters/InGameManager.h"
+#include "battle/screens/Hub.h"
+#include "battle/screens/InGameGUI.h"
+#include "battle/skills/CameraFxHandle.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerRouter.h"
+#include "playtest/Interface.h"
+#include "playtest/Registry.h"
+#include "playtest/fight/Fight.h"
+
+namespace gm::playtest {
+namespace {
+
+// A fighter counts as hidden when more than this share of its body is covered.
+constexpr float HiddenShare = 0.5f;
+// The body is looked at on a grid of so many points a side.
+constexpr int Columns = 12, Rows = 20;
+// The HUD's pictures stand still but for a lesson that brings a control in, or the HUD coming back after a great move,
+// so their places are looked up only every so many frames: the look-up is what costs.
+constexpr int FramesPerLookUp = 10;
+
+// A picture of the HUD on screen, in canvas units. The controls are round, the bars are not.
+struct Cover {
+    Rect box;
+    bool round;
+
+    bool Hides(Vec2 point) const {
+        if (!round) return box.Contains(point);
+        const Vec2 off = (point - box.Center()) / (box.Size() * 0.5f);
+        return glm::dot(off, off) <= 1;
+    }
+};
+
+// One of the HUD's pictures that may cover a fighter.
+struct Piece {
+    Ref<const Image> image;
+    bool round;
+    Rect box;
+};
+
+struct Tally {
+    Ref<const InGameManager> battle;
+    // The HUD keeps its pictures for the whole fight, and only shows and hides them.
+    std::vector<Piece> pieces;
+    int sinceLookUp = 0;
+    int frames = 0, covered = 0, cut = 0;
+    float worst = 0;
+};
+
+Tally tally;
+
+void AddPieces(Node& group, bool round, std::vector<Piece>& pieces) {
+    for (const Image* image : group.AllInChildren<Image>()) pieces.push_back({image, round, {}});
+}
+
+// The bars, and everything in the HUD that takes a finger.
+std::vector<Piece> Pieces() {
+    std::vector<Piece> pieces;
+    InGameGUI& hud = InGameGUI::I();
+    for (const Ref<Hub>& bar : {hud.p1Hub, hud.p2Hub})
+        if (bar) AddPieces(*bar->node, false, pieces);
+    for (PointerTarget* control : hud.node->AllInChildren<PointerTarget>()) AddPieces(*control->node, true, pieces);
+    return pieces;
+}
+
+void LookUpPieces() {
+    if (tally.pieces.empty()) tally.pieces = Pieces();
+    if (tally.sinceLookUp++ % FramesPerLookUp != 0) return;
+    for (Piece& piece : tally.pieces)
+        if (piece.image) piece.box = piece.image->node->WorldBounds();
+}
+
+// The pieces on screen now that reach over the area.
+std::vector<Cover> CoversOver(const Rect& area) {
+    std::vector<Cover> covers;
+    for (const auto& [image, round, box] : tally.pieces)
+        if (image && image->IsLive() && image->GetPicture() && box.Size().x > 0 && box.Size().y > 0 &&
+            box.Overlaps(area) && IsVisible(*image->node))
+            covers.push_back({box, round});
+    return covers;
+}
+
+// The shares of the body that lie behind the HUD and off screen.
+struct Sight {
+    float hidden = 0, outside = 0;
+};
+
+Sight SightOf(const BaseCharacter& fighter, const Camera& camera) {
+    const Collider::Shape body = fighter.node->Find("BODY")->Get<BoxCollider>()->WorldShape();
+    const Affine toCanvas = camera.WorldToCanvas();
+    const Rect area = toCanvas.Bounds({body.center - body.halfSize, body.center + body.halfSize});
+    const Rect screen = ScreenRect();
+    const std::vector<Cover> covers = CoversOver(area);
+    if (covers.empty() && screen.Intersection(area) == area) return {};
+    int hidden = 0, outside = 0;
+    for (int column = 0; column < Columns; ++column)
+        for (int row = 0; row < Rows; ++row) {
+            const Vec2 share{(column + 0.5f) / Columns, (row + 0.5f) / Rows};
+            const Vec2 point = toCanvas * (body.center + (share * 2.f - 1.f) * body.halfSize);
+            if (!screen.Contains(point))
+                ++outside;
+            else if (std::ranges::any_of(covers, [point](const Cover& cover) { return cover.Hides(point); }))
+                ++hidden;
+        }
+    constexpr float Points = Columns * Rows;
+    return {hidden / Points, outside / Points};
+}
+
+// Only frames that the player sees moving, with both fighters framed, count.
+bool IsCounted(const InGameManager& battle) {
+    const CameraFxHandle& camera = CameraFxHandle::I();
+    return battle.hideLoading && Time::Scale() > 0 && !camera.showOnlyP1 && !camera.showOnlyP2 &&
+           InGameGUI::IsInstanceValid() && Camera::Main();
+}
+
+// Looks at the frame that was drawn last, before the next one runs.
+void Count() {
+    const InGameManager* battle = CurrentBattle();
+    if (!battle) return;
+    if (tally.battle.Get() != battle) tally = {.battle = battle};
+    if (!IsCounted(*battle)) return;
+    LookUpPieces();
+    float hidden = 0, outside = 0;
+    for (const BaseCharacter* fighter : std::initializer_list<const BaseCharacter*>{battle->Player(), battle->NPC()}) {
+        const Sight sight = SightOf(*fighter, *Camera::Main());
+        hidden = std::max(hidden, sight.hidden);
+        outside = std::max(outside, sight.outside);
+    }
+    ++tally.frames;
+    tally.covered += hidden > HiddenShare;
+    tally.cut += outside > 0;
+    tally.worst = std::max(tally.worst, hidden);
+}
+
+Json DescribeCover() {
+    if (!tally.battle) return nullptr;
+    const double share = tally.frames ? double(tally.covered) / tally.frames : 0;
+    return {{"frames", tally.frames},
+            {"covered", tally.covered},
+            {"share", share},
+            {"cut", tally.cut},
+            {"worst", tally.worst}};
+}
+
+const FrameHook hook(Count);
+const StateField field("cover", DescribeCover);
+
+}  // namespace
+}  // namespace gm::playtest
