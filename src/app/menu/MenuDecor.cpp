@@ -12,7 +12,9 @@ namespace {
 class MenuIcon : public Component {
     static constexpr float UnitsPerAspect = 125;
 
-    void Started() override { node->position.x = Screen::Aspect() * UnitsPerAspect; }
+    void Started() override { Place(); }
+    void Reshaped() override { Place(); }
+    void Place() { node->position.x = Screen::Aspect() * UnitsPerAspect; }
 };
 
 // Names the chapter that the player has reached, beside its boss.

@@ -5,19 +5,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/screens/BackKey.h"
 #include "shell/screens/ViewManager.h"
 
 namespace gm {
-namespace {
-
-constexpr float NotchInset = 50;
-
-}  // namespace
-
 void InGameGUI::Describe(Fields& f) {
     f("p1Hub", p1Hub);
     f("p2Hub", p2Hub);
@@ -26,8 +19,6 @@ void InGameGUI::Describe(Fields& f) {
     f("loseImg", loseImg);
     f("menuBtn", menuBtn);
     f("pushBtn", pushBtn);
-    f("tfControlLeft", tfControlLeft);
-    f("tfControlRight", tfControlRight);
     f("tfControl", tfControl);
     f("tfAllUI", tfAllUI);
     f.Optional("objLuckyCard", objLuckyCard);
@@ -36,14 +27,7 @@ void InGameGUI::Describe(Fields& f) {
 }
 
 void InGameGUI::Started() {
-    if (ThisPlatform::IsIphoneX()) KeepClearOfNotch();
     AudioManager::I().PlayMusic(Random::Value() > 0.5f ? MusicIndex::GAME_2 : MusicIndex::GAME_3);
-}
-
-void InGameGUI::KeepClearOfNotch() {
-    tfControl->size.x = -2 * NotchInset;
-    for (const Ref<Node> left : tfControlLeft) left->position.x += NotchInset;
-    for (const Ref<Node> right : tfControlRight) right->position.x -= NotchInset;
 }
 
 // Under the pause screen the key is the pause screen's, under its help screen nobody's, and pausing under an offer

@@ -45,7 +45,6 @@ public:
 private:
     void Started() override;
     void Update() override;
-    void KeepClearOfNotch();
     void ScaleUI(float scale);
     bool IsOfferOpen() const;
 
@@ -56,7 +55,7 @@ private:
 
     Ref<Animator> skePlay;
     Ref<Node> winImg, loseImg, tfControl;
-    std::vector<Ref<Node>> tfControlLeft, tfControlRight, tfAllUI;
+    std::vector<Ref<Node>> tfAllUI;
 };
 
 }  // namespace gm

@@ -12,7 +12,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/ui/Image.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/dialogs/DialogManager.h"
@@ -25,8 +24,6 @@
 namespace gm {
 namespace {
 
-constexpr float TabletPanelScale = 0.8f, TabletButtonScale = 0.9f;
-constexpr Vec2 TabletHandPosition{-289, -311};
 // A higher count means that the player has rated the game.
 constexpr int MostUnratedCount = 11;
 
@@ -48,9 +45,6 @@ public:
         f("objIconVideo", objIconVideo);
         f("objUpgradeHeroNote", objUpgradeHeroNote);
         f("tutorialGamePlay", tutorialGamePlay);
-        f("tfTablet", tfTablet);
-        f("tfButton", tfButton);
-        f("tfHand", tfHand);
         anim = node->Get<Animator>();
         f.Handler("OnCheer", this, &PopupWin::OnCheer);
         f.Handler("OnStarLanded", this, &PopupWin::OnStarLanded);
@@ -65,7 +59,6 @@ public:
 
     void Show() override {
         Open(MenuSoundIndex::POPUP_WIN);
-        if (ThisPlatform::IsTablet()) FitTablet();
         isTutorial_ = TutorialState::isTutorial;
         win_.dif = MatchState::dif();
         // The whole win is stored in one commit as the popup opens: the progress, the stars and the completion, the
@@ -119,12 +112,6 @@ public:
 private:
     // The back key closes dialogs and moves the overlay on, but does not leave the popup.
     void Update() override { BackKey::ReachesScreen(tutorialGamePlay.Get()); }
-
-    void FitTablet() {
-        tfTablet->scale = Vec2(TabletPanelScale);
-        tfButton->scale = Vec2(TabletButtonScale);
-        tfHand->position = TabletHandPosition;
-    }
 
     void RecordWin() {
         win_.level = CampaignSelection::LevelSelected;
@@ -224,7 +211,7 @@ private:
     Ref<StarBar> starBar;
     Ref<HeroUIManager> heroUI;
     std::string victoryPose;
-    Ref<Node> objIconVideo, objUpgradeHeroNote, tfTablet, tfButton, tfHand;
+    Ref<Node> objIconVideo, objUpgradeHeroNote;
     Ref<TutorialView1> tutorialGamePlay;
     CampaignWin win_;
     CampaignWin::Stars newStars_{};

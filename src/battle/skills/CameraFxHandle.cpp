@@ -37,7 +37,6 @@ void CameraFxHandle::SetP(Node& p1, Node& p2) {
     shake = node->GetInChildren<CameraShake>();
     playerP1 = &p1;
     npcP2 = &p2;
-    minCamHeight = minCamWidth / Screen::Aspect();
     ResetShow();
     if (TutorialState::isTutorial) orthographicSizeMin *= TutorialZoomOut;
     PublishFightSpace();
@@ -92,7 +91,7 @@ CameraFxHandle::Subjects CameraFxHandle::FramedSubjects() const {
 
 float CameraFxHandle::TargetSize(Subjects subjects) const {
     const Vec2 apart = glm::abs(subjects.a - subjects.b);
-    if (apart.y > minCamHeight || apart.x > minCamWidth) return _orthographicSizeMax;
+    if (apart.y > minCamWidth / Screen::Aspect() || apart.x > minCamWidth) return _orthographicSizeMax;
     return !InGameManager::I().isFighting || showOnlyP1 ? _zoomSize : _orthographicSizeMin;
 }
 

@@ -51,8 +51,8 @@ private:
 
     float orthographicSizeStart = 0, orthographicSizeMin = 0, orthographicSizeMax = 0;
     float smoothChangeSize = 0, smoothShowP1 = 0, smoothMove = 0, smoothMoveP1 = 0;
-    // Fighters farther apart than this are shown at the largest size.
-    float minCamWidth = 180, minCamHeight = 0;
+    // Fighters farther apart than this, or than its share of the screen's height, are shown at the largest size.
+    float minCamWidth = 180;
 
     Ref<Camera> mainCamera;
     Ref<CameraShake> shake;

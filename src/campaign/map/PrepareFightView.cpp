@@ -4,7 +4,6 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/Tween.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/curtains/Curtains.h"
 #include "shell/screens/UI2DManager.h"
@@ -16,7 +15,7 @@ namespace gm {
 namespace {
 
 // These are for the player's side; the opponent's mirrors it.
-constexpr float HolderX = 250, TabletHolderX = 110, LandingX = 250;
+constexpr float LandingX = 250;
 constexpr float SlideSeconds = 1, OpponentDelay = 0.5f, HoldSeconds = 3;
 
 // The VS splash before every fight. It takes no input.
@@ -26,8 +25,6 @@ class PrepareFightView : public View {
         f("heroUI", heroUI);
         f("p2Image", p2Image);
         f("fxP2", fxP2);
-        f("tfP1", tfP1);
-        f("tfP2", tfP2);
         f("opponent", opponent_);
         f("heroPlate", heroPlate_);
         f("opponentPlate", opponentPlate_);
@@ -39,8 +36,6 @@ class PrepareFightView : public View {
         heroUI->OnShow(MatchState::player());
         heroPlate_->ShowHero(MatchState::player());
         ShowOpponent(ConfigDataManager::Fighter(MatchState::Current().npc));
-        tfP1->position.x = ThisPlatform::IsTablet() ? TabletHolderX : HolderX;
-        tfP2->position.x = -tfP1->position.x;
         heroUI->node->position.x = offStageX_;
         opponent_->position.x = -offStageX_;
     }
@@ -76,7 +71,6 @@ class PrepareFightView : public View {
     Ref<HeroUIManager> heroUI;
     Ref<Skeleton> p2Image;
     Ref<FxHero> fxP2;
-    Ref<Node> tfP1, tfP2;
     // Holds the opponent's figure and its aura, which slide as one.
     Ref<Node> opponent_;
     Ref<NamePlate> heroPlate_, opponentPlate_;

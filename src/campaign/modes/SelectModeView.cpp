@@ -1,11 +1,9 @@
 #include "core/player/DataManager.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/text/StringExtensions.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/audio/AudioManager.h"
@@ -21,7 +19,6 @@
 namespace gm {
 namespace {
 
-constexpr float TabletRowScale = 0.8f, TabletRowGap = -70, RowGap = -58;
 constexpr int Difficulties = 4;
 
 }  // namespace
@@ -35,24 +32,13 @@ class SelectModeView : public View {
         f("LBL_RULE", LBL_RULE);
         f("imgActives", imgActives);
         f("BTN_MODES", BTN_MODES);
-        f("tfContent", tfContent);
-        f("horizontal", horizontal);
         f("tutorialView", tutorialView);
         f.Handler("OnSelectMode", this, &SelectModeView::OnSelectMode);
         f.Handler("OnDifficultChange", this, &SelectModeView::OnDifficultChange);
         f.Handler("OnGo", this, &SelectModeView::OnGo);
     }
 
-    void Setup(const ViewParams*) override {
-        if (ThisPlatform::IsTablet()) {
-            tfContent->scale = Vec2(TabletRowScale);
-            horizontal->SetGap({TabletRowGap, 0});
-        } else {
-            tfContent->scale = {1, 1};
-            horizontal->SetGap({RowGap, 0});
-        }
-        ShowMode();
-    }
+    void Setup(const ViewParams*) override { ShowMode(); }
 
     void ShowMode() {
         const auto* mode =
@@ -119,8 +105,6 @@ class SelectModeView : public View {
     Balances balances;
     Ref<Text> LBL_MODE_NAME, LBL_RULE;
     std::vector<Ref<Image>> imgActives, BTN_MODES;
-    Ref<Node> tfContent;
-    Ref<LayoutGroup> horizontal;
     Ref<TutorialView1> tutorialView;
     GameMode currentGameMode = GameMode::VERSUS;
     GameDifficult currentDifficult = GameDifficult::EASY;

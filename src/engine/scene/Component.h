@@ -45,6 +45,9 @@ protected:
     virtual void Disabled() {}
     virtual void Destroyed() {}
     virtual void FocusChanged(bool /*focused*/) {}
+    // The canvas has changed shape, because the window was resized. Only live components hear of it, in tree order, at
+    // the start of a frame; one that sleeps through it must fit itself again as it is enabled.
+    virtual void Reshaped() {}
     // The game is about to quit; everything is still in place.
     virtual void Quitting() {}
 

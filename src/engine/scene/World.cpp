@@ -3,6 +3,7 @@
 #include "engine/input/Controls.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -13,6 +14,8 @@ struct State {
     std::vector<Ref<Component>> newcomers, callLists[3];
     std::vector<Ref<Node>> doomed;
     std::vector<std::unique_ptr<Node>> buried;
+    // The canvas's size when its components last heard of a change.
+    Vec2 canvas = Screen::CanvasSize();
     bool focused = true, quitRequested = false, quitting = false;
 };
 
@@ -52,6 +55,7 @@ Node* World::FindWithTag(std::string_view tag) {
 void World::Step(double seconds) {
     Time::BeginFrame(seconds);
     Scenes::Advance();
+    FollowCanvasShape();
     Input::BeginFrame();
     PointerRouter::Dispatch();
     Controls::BeginFrame();
@@ -88,6 +92,14 @@ void World::CallAll(Component::Call call, void (Component::*operation)()) {
     std::erase_if(list, [call](Ref<Component> component) {
         return !component || !(component->listed_[call] = component->live_ && !component->ignores_[call]);
     });
+}
+
+// Before input, so that a tap in the first frame of the new shape lands on what is placed for it.
+void World::FollowCanvasShape() {
+    const Vec2 canvas = Screen::CanvasSize();
+    if (canvas == std::exchange(state.canvas, canvas)) return;
+    for (const Ref<Component> component : LiveComponents())
+        if (component && component->IsLive()) component->Reshaped();
 }
 
 void World::DestroyLater(Node& node) { state.doomed.emplace_back(&node); }

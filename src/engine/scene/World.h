@@ -7,8 +7,8 @@ namespace gm {
 // Holds every node and runs the frame.
 class World {
 public:
-    // One frame, in a fixed order: scene loading, input, Started, Update, routines and delayed calls, tweens,
-    // Animate, end-of-frame routines, LateUpdate, destruction.
+    // One frame, in a fixed order: scene loading, a change of the canvas's shape, input, Started, Update, routines and
+    // delayed calls, tweens, Animate, end-of-frame routines, LateUpdate, destruction.
     static void Step(double seconds);
 
     // The hidden node whose children stand at the top of the scene.
@@ -42,6 +42,7 @@ private:
     static void DestroyLater(Node& node);
     static void Bury(std::unique_ptr<Node> node);
     static void StartNewcomers();
+    static void FollowCanvasShape();
     static void CallAll(Component::Call call, void (Component::*operation)());
     static void FinishDestruction();
 };

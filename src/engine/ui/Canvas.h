@@ -15,7 +15,7 @@ public:
 private:
     void Created() override { CoverScreen(); }
     void Enabled() override;
-    void Update() override { CoverScreen(); }
+    void Reshaped() override { CoverScreen(); }
     void Disabled() override;
     void CoverScreen();
 };

@@ -14,6 +14,7 @@ public:
     void Arrange();
     // The space between neighbours; negative to overlap them.
     void SetGap(Vec2 gap) { gap_ = gap; }
+    Vec2 Gap() const { return gap_; }
 
 protected:
     enum class Align { Start, Center, End };

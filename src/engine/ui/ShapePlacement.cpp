@@ -1,19 +1,24 @@
+#include "engine/base/Log.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace gm {
 
-// Gives its node another position, scale, size or visibility on a tablet or on a tall phone. What the template gives is
-// the wide screen's. The window can change shape while the game runs, and a pooled screen sleeps through such changes,
-// so the placement follows the shape whenever it differs from the one last placed for: it undoes what it did for the
-// old shape and does what the new one asks, leaving alone whatever else has moved the node meanwhile.
+// Gives its node another position, scale, size, visibility or row gap on a tablet or on a tall phone. What the template
+// gives is the wide screen's. The window can change shape while the game runs, and a pooled screen sleeps through such
+// changes, so the placement follows the shape as the canvas changes and as it wakes, whenever the shape differs from
+// the one last placed for: it undoes what it did for the old shape and does what the new one asks, leaving alone
+// whatever else has moved the node meanwhile.
 class ShapePlacement : public Component {
 public:
     void Describe(Fields& f) override {
         f("tabletAt", tabletAt_);
         f("tabletScale", tabletScale_);
         f("tabletSize", tabletSize_);
+        f("tabletGap", tabletGap_);
         f("tallAt", tallAt_);
+        f("tallSize", tallSize_);
         f("tabletShown", shown_[Tablet]);
         f("tallShown", shown_[Tall]);
     }
@@ -25,10 +30,13 @@ private:
     void Created() override {
         wideAt_ = node->position;
         wideSize_ = node->size;
+        if (tabletGap_) row_ = node->Get<LayoutGroup>();
+        if (tabletGap_ && !row_) Log::Error("\"{}\" has a tabletGap but is no row, column or grid", node->name);
+        if (row_) wideGap_ = row_->Gap();
         Follow();
     }
     void Enabled() override { Follow(); }
-    void Update() override { Follow(); }
+    void Reshaped() override { Follow(); }
 
     void Follow() {
         const Shape shape = ThisPlatform::Current();
@@ -37,6 +45,7 @@ private:
         node->position += At(to) - At(from);
         node->scale *= ScaleOf(to) / ScaleOf(from);
         node->size += SizeOf(to) - SizeOf(from);
+        if (row_) row_->SetGap(to == Tablet ? *tabletGap_ : wideGap_);
         if (shown_[to] != shown_[from]) Show(shown_[to]);
         placedFor_ = shape;
     }
@@ -46,7 +55,10 @@ private:
         return at.value_or(wideAt_);
     }
     float ScaleOf(int shape) const { return shape == Tablet ? tabletScale_ : 1; }
-    Vec2 SizeOf(int shape) const { return shape == Tablet ? tabletSize_.value_or(wideSize_) : wideSize_; }
+    Vec2 SizeOf(int shape) const {
+        const std::optional<Vec2>& size = shape == Tablet ? tabletSize_ : shape == Tall ? tallSize_ : std::nullopt;
+        return size.value_or(wideSize_);
+    }
 
     // Hides the node's own pictures and texts, not its children, and shows again only what it hid.
     void Show(bool shown) {
@@ -63,8 +75,9 @@ private:
         hidden_.clear();
     }
 
-    std::optional<Vec2> tabletAt_, tallAt_, tabletSize_;
-    Vec2 wideAt_{}, wideSize_{};
+    std::optional<Vec2> tabletAt_, tallAt_, tabletSize_, tallSize_, tabletGap_;
+    Vec2 wideAt_{}, wideSize_{}, wideGap_{};
+    Ref<LayoutGroup> row_;
     float tabletScale_ = 1;
     bool shown_[3] = {true, true, true};
     Shape placedFor_ = Shape::Wide;

@@ -91,8 +91,16 @@ bool DailyTaskPanel::ReCheckDailyTask() {
 void DailyTaskPanel::Open() {
     objBgBlack->SetActive(true);
     board->SetActive(true);
-    showPosX = Screen::CanvasSize().x / 2 - edgeGap;
-    Slide(showPosX);
+    Slide(ShownX());
+}
+
+float DailyTaskPanel::ShownX() const { return Screen::CanvasSize().x / 2 - edgeGap; }
+
+// An open board keeps its distance from the right edge of a window that changes shape.
+void DailyTaskPanel::Reshaped() {
+    if (!objBgBlack->IsActive()) return;
+    Tween::StopAll(board.Get());
+    board->position.x = ShownX();
 }
 
 // Out of sight, the board is put away, so that nothing on it can be reached.

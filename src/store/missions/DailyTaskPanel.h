@@ -41,6 +41,8 @@ public:
 private:
     void Enabled() override;
     void Disabled() override;
+    void Reshaped() override;
+    float ShownX() const;
 
     void SettupDailyTaskList();
     void OnLocallize();
@@ -52,7 +54,7 @@ private:
     Picture spriteRow, spriteRowDone, spriteRowClaimed;
     Ref<Button> BTN_DAILY_TASK_X2, BTN_DAILY_TASK_REFRESH;
     Ref<Node> objBgBlack, board;
-    float posY = -49, hidePosX = 1500, showPosX = 275, showTime = 0.3f, edgeGap = 335;
+    float posY = -49, hidePosX = 1500, showTime = 0.3f, edgeGap = 335;
     bool isSetup = false;
 };
 

@@ -4,16 +4,12 @@
 #include "core/player/CurrentUser.h"
 #include "core/player/DataManager.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace gm {
 namespace {
-
-constexpr float BackX = 48, TabsX = 67, TallScreenBackX = 100, TallScreenTabsX = 140;
-constexpr Vec2 TabletScale{0.75f, 0.75f}, TabletHand{155, 8};
 
 bool EitherIsOver(const CountdownTimer& one, const CountdownTimer& other) {
     return !one.IsCounDown() || !other.IsCounDown();
@@ -23,10 +19,6 @@ bool EitherIsOver(const CountdownTimer& one, const CountdownTimer& other) {
 
 void PopupIAP::Describe(Fields& f) {
     OfferDialog::Describe(f);
-    f("tfButtonBack", tfButtonBack);
-    f("tfTab", tfTab);
-    f("tfHandTutorial", tfHandTutorial);
-    f("tfContent", tfContent);
     f("txtTitle", txtTitle);
     f("objGemsNote", objGemsNote);
     f("objCoinsNote", objCoinsNote);
@@ -46,7 +38,6 @@ void PopupIAP::Setup(const DialogParams* dialogParams) {
     const auto* params = dynamic_cast<const PopupIapParams*>(dialogParams);
     if (!params) return SetActive(false);
     OfferDialog::Setup(dialogParams);
-    FitScreen();
     ShowPanel(params->targetPanel);
 }
 
@@ -64,14 +55,6 @@ void PopupIAP::WalkOut() {
 void PopupIAP::GoToPanel(TypePopup tab) {
     AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     ShowPanel(tab);
-}
-
-void PopupIAP::FitScreen() {
-    const bool tall = ThisPlatform::IsIphoneX(), tablet = ThisPlatform::IsTablet();
-    tfButtonBack->position.x = tall ? TallScreenBackX : BackX;
-    tfTab->position.x = tall ? TallScreenTabsX : TabsX;
-    tfContent->scale = tablet ? TabletScale : Vec2{1, 1};
-    if (tablet) tfHandTutorial->position = TabletHand;
 }
 
 void PopupIAP::ShowPanel(TypePopup tab) {

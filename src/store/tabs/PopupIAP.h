@@ -25,11 +25,9 @@ public:
     void GoToPanel(TypePopup tab);
 
 private:
-    void FitScreen();
     void ShowPanel(TypePopup tab);
     void ShowCoin();
 
-    Ref<Node> tfButtonBack, tfTab, tfHandTutorial, tfContent;
     Ref<Text> txtTitle;
     Ref<Node> objGemsNote, objCoinsNote, objChestNote;
     // These four go by tab.

@@ -67,12 +67,27 @@ TEST_F(Hud, ACooldownCountsDownInTenthsAndEndsHidden) {
 }
 
 TEST_F(Hud, KeepsClearOfANotchOnlyOnTheWidestScreens) {
+    const auto expectInset = [](float inset) {
+        const float halfWidth = Screen::CanvasSize().x / 2;
+        EXPECT_EQ(Part("tfControl").WorldBounds().max.x, halfWidth - inset);
+        EXPECT_EQ(Part("p1Hub").WorldBounds().min.x, inset - halfWidth);
+        EXPECT_EQ(Part("p2Hub").WorldBounds().max.x, halfWidth - inset);
+    };
     for (const auto& [width, inset] : {std::pair(1440.f, 0.f), {1560.f, 50.f}}) {
         Screen::SetSize({width, 720});
         Load();
-        EXPECT_EQ(Part("tfControl").WorldBounds().max.x, width / 2 - inset);
-        EXPECT_EQ(Part("p1Hub").WorldBounds().min.x, inset - width / 2);
-        EXPECT_EQ(Part("p2Hub").WorldBounds().max.x, width / 2 - inset);
+        expectInset(inset);
+    }
+    // The window's edge dragged in the middle of the fight.
+    const struct {
+        Vec2 window;
+        float inset;
+    } resizes[] = {{{1280, 720}, 0}, {{1560, 720}, 50}, {{1024, 768}, 0}, {{1560, 720}, 50}, {{1440, 720}, 0}};
+    for (const auto& [window, inset] : resizes) {
+        Screen::SetSize(window);
+        RunFrames();
+        SCOPED_TRACE(window.x);
+        expectInset(inset);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Screen.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "support/Snippets.h"
 
@@ -22,7 +23,7 @@ protected:
     static Node& Build() {
         return BuildSnippet(
             R"(<Canvas><Text name="title" component="ShapePlacement" text="TITLE" at="100 50" size="300 60"
-            tallAt="140 50" tabletAt="80 40" tabletScale="0.8" tabletSize="230 60" tabletShown="false" /></Canvas>)");
+            tallAt="140 50" tallSize="340 60" tabletAt="80 40" tabletScale="0.8" tabletSize="230 60" tabletShown="false" /></Canvas>)");
     }
 
     static Placed Look(const Node& title) {
@@ -37,7 +38,7 @@ protected:
     }
 };
 
-const Placed AsWide{{100, 50}, {1, 1}, {300, 60}, true}, AsTall{{140, 50}, {1, 1}, {300, 60}, true},
+const Placed AsWide{{100, 50}, {1, 1}, {300, 60}, true}, AsTall{{140, 50}, {1, 1}, {340, 60}, true},
     AsTablet{{80, 40}, {0.8f, 0.8f}, {230, 60}, false};
 
 TEST_F(ShapePlacements, FollowTheWindowFromShapeToShapeAndBackAgain) {
@@ -65,6 +66,18 @@ TEST_F(ShapePlacements, CatchUpOnceShownAgainAndKeepWhatElseMovedTheNode) {
     RunFrames();
     canvas.SetActive(true);
     Expect(Look(title), {{100, 57}, {1, 1}, {300, 60}, true});
+}
+
+TEST_F(ShapePlacements, SpaceARowApartOnATabletOnly) {
+    LayoutGroup& row =
+        *BuildSnippet(R"(<Canvas><Row name="row" component="ShapePlacement" gap="-58" tabletGap="-70" /></Canvas>)")
+             .FindDeepChild("row")
+             ->Get<LayoutGroup>();
+    for (const auto& [window, gap] : {std::pair(Tablet, -70.f), {Tall, -58.f}, {Tablet, -70.f}, {Wide, -58.f}}) {
+        Screen::SetSize(window);
+        RunFrames();
+        EXPECT_EQ(row.Gap().x, gap);
+    }
 }
 
 TEST_F(ShapePlacements, ApplyAtOnceToWhatIsMadeForATablet) {
