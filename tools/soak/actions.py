@@ -55,6 +55,16 @@ CHAMPION = steps("--seed 4", "set MenuView 2", "set isCollectDailyGift 1", "set 
                  'set SAVE_GAME_DATA {"diamond":0}', "start", "wait 2", "show MenuView", "until MenuView",
                  "tap OnStartTournament", "until TounamentView") + ROUND * 4 + steps("wait 2.5")
 
+# A first clear of a boss level, to its lucky cards.
+LUCKY = steps("set qwix.first 1", "set cinder.level 20", "fight 0 3 0 4", "bot on", "until PopupLuckyCard 240",
+              "bot off", "wait 1")
+
+# A bracket's first fight that the player loses, to the revive offer.
+BRACKET_DEFEAT = steps("set MenuView 2", "set isCollectDailyGift 1", "set campaign.target.level 4",
+                       "set firt.tournament 1", "set revive.tut 1", 'set SAVE_GAME_DATA {"diamond":900}', "start",
+                       "wait 2", "show MenuView", "until MenuView", "tap OnStartTournament", "until TounamentView",
+                       "tap OnPlay", "until BoosterDialog", "tap OnNext", "until fighting 60", "until PopupRevive 180")
+
 ACTIONS = {
     "common chest for gems": menu(POOR_IN_KEYS) + CHESTS
     + steps("tap btnCommonFree", "until PopupShowReward", "back", "until PopupIAP") + "---\n" + steps("tap btnCommonGem") + REVEAL,
@@ -63,6 +73,7 @@ ACTIONS = {
     "epic chest for a key": menu('{"diamond":9000,"epickey":2}') + CHESTS + "---\n" + steps("tap OnOpenKey") + REVEAL,
     "epic chest for gems": menu(POOR_IN_KEYS) + CHESTS + "---\n" + steps("tap OnOpenGem") + REVEAL,
     "ten epic chests": menu() + CHESTS + "---\n" + steps("tap btnTenEpic") + REVEAL,
+    "epic chest for free": menu() + steps("away 700000", "wait 1") + CHESTS + "---\n" + steps("tap objFree") + REVEAL,
     "chest's extra card for a video": menu() + CHESTS + steps("tap OnOpenKey 0") + REVEAL
     + steps("tap btnNextCard", "wait 2", "tap btnNextCard", "wait 3") + "---\n" + steps("tap btnVideoAds", "wait 3"),
     "gem pack": menu() + GEMS + "---\n" + steps("tap btnGemPack1") + CLAIM,
@@ -105,6 +116,11 @@ ACTIONS = {
     "casino spin": menu() + CASINO + "---\n" + steps("tap FreeSpin") + CLAIM,
     "casino ten cards": menu() + CASINO + "---\n" + steps("tap SpinByGem") + REVEAL,
     "casino video spin": menu() + CASINO + "---\n" + steps("tap AdsSpin") + CLAIM,
+    "casino spin's prize doubled for a video": menu() + CASINO + steps("tap FreeSpin") + CLAIM + "---\n"
+    + steps("tap OnX2Rward", "wait 5"),
+    # Stones, unlike coins and gems, are granted by the card and saved apart.
+    "casino spin's stones doubled for a video": "--seed 14\n" + menu() + CASINO + steps("tap FreeSpin") + CLAIM
+    + "---\n" + steps("tap OnX2Rward", "wait 5"),
     "energy for gems": menu() + steps("show PopupLife", "until PopupLife") + "---\n" + steps("tap OnGem", "wait 1"),
     "energy for a video": menu() + steps("show PopupLife", "until PopupLife") + "---\n" + steps("tap OnFree", "wait 4"),
     # Up to the spend: the fight that the energy buys stores its own start, and no kill keeps a fight.
@@ -118,7 +134,16 @@ ACTIONS = {
     + steps("tap OnVideo", "wait 5"),
     "revive for gems": defeat('{"diamond":900}') + "---\n" + steps("tap btnReviveGem", "until fighting"),
     "revive for a video": defeat('{"diamond":900}') + "---\n" + steps("tap btnRevive", "until fighting"),
+    # The very first revive offer is free, and counts towards the day's missions.
+    "first revive, free": steps("set qwix.first 1", "fight 0 39 9 13", "until PopupRevive 120") + "---\n"
+    + steps("tap btnFree", "until fighting"),
     "revive for a free revival": defeat('{"diamond":900,"freeRevival":2}') + "---\n" + steps("tap btnFreeRevival", "until fighting"),
+    "tournament revive for a video": BRACKET_DEFEAT + "---\n" + steps("tap btnRevive", "until fighting"),
+    "arcade revive for a video": steps("set qwix.first 1", "set revive.tut 1", 'set SAVE_GAME_DATA {"diamond":900}',
+                                       "start", "wait 2", "show ArcadeView", "wait 1", "tap OnFight",
+                                       "until BoosterDialog", "tap OnNext", "until fighting 60",
+                                       "until PopupRevive 240")
+    + "---\n" + steps("tap btnRevive", "until fighting"),
     "win": VICTORY + "---\n" + steps("until PopupWin 240", "wait 1", "tap OnNoThank", "until PopupShowCardHero",
                                       "wait 3"),
     # The chest of a full bar is an action of its own: a player who leaves before it keeps the stars that earn it.
@@ -126,6 +151,9 @@ ACTIONS = {
                                         "wait 3") + "---\n" + steps("back", "until PopupShowReward 20", "wait 2"),
     "win's multiplier": VICTORY + steps("until PopupWin 240", "wait 1") + "---\n"
     + steps("tap OnX2", "until PopupShowCardHero 10", "wait 3"),
+    # Nothing in play offers the hero card's own video yet; the sample card does.
+    "hero card doubled for a video": steps("set qwix.first 1", "start", "wait 2", "show PopupShowCardHero", "wait 4")
+    + "---\n" + steps("tap OnX2", "wait 4"),
     # A loss earns the spin only if it beats the odds twice, as it does with this seed.
     "free spin after a defeat": steps("--seed 12", "set qwix.first 1", "set revive.tut 1", "set remaining.freespin 4",
                                       "fight 0 39 9 13", "bot on", "until PopupRevive 120", "bot off", "wait 3.1",
@@ -142,8 +170,15 @@ ACTIONS = {
     "another mode's revive for gems": steps("set qwix.first 1", 'set SAVE_GAME_DATA {"diamond":900}', "start", "wait 2",
                                             "show RewardView.Revive", "wait 1") + "---\n"
     + steps("tap OnRebornDiamond", "wait 2"),
-    "lucky card": steps("set qwix.first 1", "set cinder.level 20", "fight 0 3 0 4", "bot on", "until PopupLuckyCard 240",
-                        "bot off", "wait 1") + "---\n" + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3"),
+    "another mode's revive for a video": steps("set qwix.first 1", "start", "wait 2", "show RewardView.Revive",
+                                               "wait 1") + "---\n" + steps("tap OnReborn", "wait 3"),
+    # The seed decides which of the three cards is free: coins or gems with the first, fragments with the second.
+    "lucky card": "--seed 2\n" + LUCKY + "---\n" + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3"),
+    "lucky card's fragments": "--seed 1\n" + LUCKY + "---\n"
+    + steps("tap btnFree 0", "until PopupShowCardHero", "wait 3"),
+    "lucky card for a video": "--seed 2\n" + LUCKY + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3", "back",
+                                                           "wait 1") + "---\n"
+    + steps("tap btnVideoAds 0", "until PopupShowCardHero", "wait 3"),
     "blueprint card": steps("set qwix.first 1", "set hero_1 9", "start", "show PopupBlueprint", "wait 1") + "---\n"
     + steps("tap cards 1", "wait 3"),
     "welcome-back purse": menu() + "---\n" + steps("show DailyLoginDialog", "wait 1"),
@@ -157,9 +192,14 @@ ACTIONS = {
     "online gift's video bonus": menu() + steps("wait 240", "tap OnNoelGift", "until NoelGiftDialog", "tap btnCollect0",
                                                 "until BuyKrellDialog 8", "wait 3", "tap OnOK", "wait 1") + "---\n"
     + steps("tap btnVideo0") + CLAIM,
+    "online gift doubled for a video": menu() + steps("wait 240", "tap OnNoelGift", "until NoelGiftDialog",
+                                                      "tap btnCollect0") + CLAIM + "---\n"
+    + steps("tap OnX2Rward", "wait 5"),
     "free gift": menu() + steps("tap OnAdsAchievement", "until AchievementDialog") + "---\n"
     + steps("tap btnFreeGift0") + CLAIM,
     "daily mission": menu() + steps("tap OnDailyMission", "wait 1") + "---\n" + steps("tap btnClaim1") + CLAIM,
+    "daily mission doubled for a video": menu() + steps("tap OnDailyMission", "wait 1", "tap btnClaim1") + CLAIM
+    + "---\n" + steps("tap OnX2Rward", "wait 5"),
     "daily missions doubled for a video": menu() + steps("tap OnDailyMission", "wait 1") + "---\n"
     + steps("tap DoubleReward", "wait 4"),
     "daily missions refreshed for a video": menu(MISSIONS_DONE) + steps("tap OnDailyMission", "wait 1") + "---\n"
