@@ -48,6 +48,8 @@ constexpr Strike Strikes[] = {
 
 void FighterAnimator::Created() {
     mSkeletonAnimation = node->GetInChildren<Skeleton>();
+    // Every blow that lands flashes the fighter it hits.
+    mSkeletonAnimation->flashes = true;
     mAttackCollider = node->FindDeepChild("ATK_COLLIDER");
     mCharacter = node->Get<BaseCharacter>();
     mSkeletonAnimation->eventRaised.Add(this, &FighterAnimator::OnEvent);

@@ -16,6 +16,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/base/Random.h"
 #include "engine/data/Fields.h"
+#include "engine/render/DrawScene.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Time.h"
@@ -47,10 +48,19 @@ void InGameManager::Created() {
 void InGameManager::Started() {
     AdsManager::I().RequestInterstitial();
     Setup();
+    ReadyWhatShowsLater();
     Start(StartFight());
     if (GameManager::I().gameMode == GameMode::TOURNAMENT) return;
     const int level = GameManager::GetLevelCurrent(CampaignSelection::LevelSelected, CampaignSelection::MapSelected);
     AnalyticsManager::I().LogEvent("Play_Level_" + std::to_string(level));
+}
+
+// The sparks of the first blow, the revive popup and the cut-in would each stop the frame that first shows them
+// while their pictures load.
+void InGameManager::ReadyWhatShowsLater() {
+    if (const Pool* effects = Pool::Named(EffectPoolName)) ReadAhead(*effects->node);
+    ViewManager::I().PrepareRevive();
+    fxSkill->Prepare();
 }
 
 void InGameManager::Update() {

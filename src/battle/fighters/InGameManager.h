@@ -59,6 +59,7 @@ private:
     void Disabled() override;
 
     void Setup();
+    void ReadyWhatShowsLater();
     void CreateMap();
     void CreatePlayer();
     void CreateNpc();

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/data/Fields.h"
+#include "engine/render/DrawScene.h"
 #include "engine/text/StringExtensions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,10 @@ public:
     void OnShowFx(bool isPlayer) {
         skeletonAnimation->Play(isPlayer ? anim : anim_boss);
         Log::Debug("isplayer: {}", isPlayer);
+        Dress(isPlayer);
+    }
+
+    void Dress(bool isPlayer) {
         imgBG->SetPicture(sprites_bg.at(isPlayer ? 0 : 1));
         const HeroDataRecord& hero = ConfigDataManager::Hero(MatchState::player());
         const ConfigFighterRecord& opponent = ConfigDataManager::Fighter(MatchState::Current().npc);
@@ -48,6 +53,11 @@ void FxSkill::Describe(Fields& f) { f("hlSkill", hlSkill); }
 void FxSkill::OnShow(bool isPlayer) {
     SetActive(true);
     hlSkill->OnShowFx(isPlayer);
+}
+
+void FxSkill::Prepare() {
+    hlSkill->Dress(true);
+    KeepReady(*node);
 }
 
 GM_COMPONENT(FxSkill);

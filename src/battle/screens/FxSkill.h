@@ -11,6 +11,8 @@ class FxSkill : public Component {
 public:
     void Describe(Fields& f) override;
     void OnShow(bool isPlayer);
+    // While it is hidden: dressed for the hero's side, so that its pictures are loaded before the first great move.
+    void Prepare();
 
 private:
     Ref<HighLightSkill> hlSkill;

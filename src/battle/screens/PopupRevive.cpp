@@ -26,10 +26,13 @@ const StoredInt FirstOfferSeen{"revive.tut"};
 
 void Click() { AudioManager::I().PlaySound(MenuSoundIndex::CLICK); }
 
+const std::string& HeroPicture() { return ConfigDataManager::Hero(MatchState::player()).getSprite2(true); }
+
 // Offers the fallen hero a second chance for ten seconds, over a frozen fight. The very first offer is free.
 class PopupRevive : public ResultPopup {
 public:
     void Describe(Fields& f) override;
+    void Prepare() override;
     void Show() override;
 
     void OnFree();
@@ -76,6 +79,8 @@ void PopupRevive::Describe(Fields& f) {
     f.Handler("OnNoThank", this, &PopupRevive::OnNoThank);
 }
 
+void PopupRevive::Prepare() { imgHero->SetPicture(HeroPicture()); }
+
 void PopupRevive::Show() {
     Time::SetScale(0);
     SetActive(true);
@@ -87,7 +92,7 @@ void PopupRevive::Show() {
     if (isFirstOffer) FirstOfferSeen.Set(1);
     objTutorial->SetActive(isFirstOffer);
     objNormal->SetActive(!isFirstOffer);
-    imgHero->SetPicture(ConfigDataManager::Hero(MatchState::player()).getSprite2(true));
+    imgHero->SetPicture(HeroPicture());
     ShowPrices();
     ShowTimeLeft();
     Start(IEStart());

@@ -136,6 +136,9 @@ void Skeleton::Draw(Painter& painter, const Affine& toScreen, float opacity) {
     if (flashLeft_ > 0) {
         const float strength = flash_.a * flashLeft_ / flashSeconds_;
         figure.Draw(painter, toScreen, {flash_.WithAlpha(strength * opacity), Material::Silhouette});
+    } else if (flashes) {
+        // Unseen, it only keeps the pages that a flash would draw.
+        figure.Draw(painter, toScreen, {Color{}.WithAlpha(0), Material::Silhouette});
     }
 }
 

@@ -25,6 +25,9 @@ public:
     Color color;
     Material material = Material::Normal;
     Color afterimageColor = Color::Hex(0x7fc8ff);
+    // Set on a figure that flashes or leaves afterimages, whose white copy of the skin is then read ahead and kept
+    // while it is drawn: loaded at the first blow, it would stop that frame.
+    bool flashes = false;
 
     void Describe(Fields& f) override;
 

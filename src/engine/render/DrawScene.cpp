@@ -34,7 +34,13 @@ struct Item {
 
 // Kept from frame to frame for its capacity.
 std::vector<Item> items;
-std::vector<Ref<const Node>> foreseen;
+// Trees read ahead until all their pictures are loaded; those that may be hidden are not dropped for it.
+struct Foreseen {
+    Ref<const Node> root;
+    bool whileHidden = false;
+};
+std::vector<Foreseen> foreseen;
+std::vector<Ref<const Node>> keptReady;
 
 template <class T>
 bool HasLive(const Node& node) {
@@ -99,20 +105,47 @@ void ForeseeTree(Painter& painter, const Node& node, const Context& context) {
         if (!HasLive<Canvas>(*child)) ForeseeTree(painter, *child, Enter(*child, context));
 }
 
+// Whether the node is drawn on a canvas rather than in the world, shown or not.
+bool InCanvas(const Node& node) {
+    for (const Node* each = &node; each; each = each->Parent())
+        if (each->Get<Canvas>()) return true;
+    return false;
+}
+
 void ForeseeAll(Painter& painter, const Affine& canvasToScreen, const Rect& screen) {
-    std::erase_if(foreseen, [](const Ref<const Node>& root) { return !root || !root->IsActiveInHierarchy(); });
-    if (foreseen.empty()) return;
+    std::erase_if(foreseen, [](const Foreseen& each) {
+        return !each.root || (!each.whileHidden && !each.root->IsActiveInHierarchy());
+    });
+    std::erase_if(keptReady, [](const Ref<const Node>& root) { return !root; });
+    if (foreseen.empty() && keptReady.empty()) return;
+    const Camera* camera = Camera::Main();
+    const Affine worldToScreen = camera ? canvasToScreen * camera->WorldToCanvas() : canvasToScreen;
+    const auto foresee = [&](const Node& root) {
+        const Affine& toScreen = InCanvas(root) ? canvasToScreen : worldToScreen;
+        ForeseeTree(painter, root, {toScreen * root.LocalToWorld(), root.LocalRect(), screen});
+    };
     painter.Foreseeing(true);
-    for (const Ref<const Node>& root : foreseen)
-        ForeseeTree(painter, *root, {canvasToScreen * root->LocalToWorld(), root->LocalRect(), screen});
+    // What is about to show first, so that it is not kept waiting for the readers.
+    for (const Foreseen& each : foreseen) foresee(*each.root);
+    for (const Ref<const Node>& root : keptReady) foresee(*root);
     painter.Foreseeing(false);
     if (painter.ForesawAll()) foreseen.clear();
 }
 
+void Foresee(const Node& root, bool whileHidden) {
+    const auto same = std::ranges::find(foreseen, &root, [](const Foreseen& each) { return each.root.Get(); });
+    if (same == foreseen.end()) return foreseen.push_back({&root, whileHidden});
+    same->whileHidden |= whileHidden;
+}
+
 }  // namespace
 
-void Foresee(const Node& root) {
-    if (std::ranges::find(foreseen, &root) == foreseen.end()) foreseen.emplace_back(&root);
+void Foresee(const Node& root) { Foresee(root, false); }
+
+void ReadAhead(const Node& root) { Foresee(root, true); }
+
+void KeepReady(const Node& root) {
+    if (std::ranges::find(keptReady, &root) == keptReady.end()) keptReady.emplace_back(&root);
 }
 
 void DrawScene(Painter& painter) {

@@ -15,4 +15,12 @@ void DrawScene(Painter& painter);
 // over the next frames, and are not left for the frame that reveals them.
 void Foresee(const Node& root);
 
+// A hidden tree whose parts may show at any moment and are then drawn again and again, such as the effects that a
+// pool keeps: the pictures of all of it load ahead, over the next frames, while it stays hidden.
+void ReadAhead(const Node& root);
+
+// A tree that may be shown at any moment, such as a popup over a fight: the pictures of all of it load ahead, shown or
+// hidden, and stay loaded for as long as it lives, so that the frame in which it opens waits for none of them.
+void KeepReady(const Node& root);
+
 }  // namespace gm

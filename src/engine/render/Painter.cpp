@@ -151,8 +151,14 @@ void Painter::Draw(Picture picture, const Affine& toScreen, const Rect& area, co
 void Painter::DrawMesh(Picture picture, const Affine& toScreen, std::span<const Vertex> vertices,
                        std::span<const int> indices, const Paint& paint) {
     const Picture::Record& baked = picture.Baked();
-    if (paint.color.a <= 0 || indices.size() < 3) return;
-    if (!Select(picture, paint, MeshPixelsPerTexel(baked, toScreen, vertices, indices), true) || foreseeing_) return;
+    if (indices.size() < 3) return;
+    const float density = MeshPixelsPerTexel(baked, toScreen, vertices, indices);
+    // As with a picture, what is about to fade in is read ahead.
+    if (paint.color.a <= 0) {
+        if (picture) textures_.Expect(KeyOf(picture, paint, density));
+        return;
+    }
+    if (!Select(picture, paint, density, true) || foreseeing_) return;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const InkPolygon polygon(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], baked.ink);
         const int first = std::ssize(vertices_);

@@ -23,6 +23,9 @@ constexpr int MappedBytes = 1 << 20;
 constexpr long MaxIdleFrames = 60L * 60, RecentFrames = 60;
 // About 20 ms of decoding. A larger page gets a frame to itself.
 constexpr float GradualPixelsPerFrame = 1.2e6f;
+// About 6 ms of handing pixels to the renderer: pages read in the background that are not needed at once wait for
+// the next frame rather than pile up in one. A larger page gets a frame to itself.
+constexpr float UploadPixelsPerFrame = 1.2e6f;
 
 bool unloadAsked = false, gradual = false, background = true;
 // Whether a draw of this frame, or of the last one, had to leave a page out.
@@ -120,7 +123,7 @@ const Texture* TextureCache::Get(const Key& key) {
         if (const Texture* standIn = background ? StandIn(key) : nullptr) return standIn;
         // Not to be left out: waiting costs no more than loading it now would.
         entry.reading.wait();
-        Ready(key, entry);
+        Ready(key, entry, true);
     }
     return entry.texture ? &*entry.texture : nullptr;
 }
@@ -168,7 +171,7 @@ void TextureCache::EndFrame() {
         return !item.second.reading.valid() && item.second.lastDrawn < oldestKept;
     };
     if (std::erase_if(entries_, unused) > 0) malloc_trim(0);
-    pixelsLoadedThisFrame_ = 0;
+    pixelsLoadedThisFrame_ = pixelsUploadedThisFrame_ = 0;
     leftOutLastFrame = std::exchange(leftOutNow, false);
     foresightWaits_ = std::exchange(foresightWaitsNow_, false);
     ++frame_;
@@ -207,6 +210,7 @@ std::optional<Texture> TextureCache::Upload(const Key& key, Image image) {
         Log::Error("{}: {}", key.page->file, image.error);
         return std::nullopt;
     }
+    pixelsUploadedThisFrame_ += static_cast<float>(image.width) * static_cast<float>(image.height);
     Texture texture(renderer_, image.width, image.height);
     texture.Write(0, 0, image.width, image.height, static_cast<const Pixel*>(image.pixels->pixels));
     return texture;
@@ -225,9 +229,11 @@ bool TextureCache::StartReading(const Key& key) {
     return true;
 }
 
-bool TextureCache::Ready(const Key& key, Entry& entry) {
+bool TextureCache::Ready(const Key& key, Entry& entry, bool now) {
     if (!entry.reading.valid()) return true;
     if (entry.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const float total = pixelsUploadedThisFrame_ + static_cast<float>(BytesOf(key) / sizeof(Pixel));
+    if (!now && pixelsUploadedThisFrame_ > 0 && total > UploadPixelsPerFrame) return false;
     // While it is still being read, the entry itself cannot be what makes room.
     MakeRoom(BytesOf(key));
     --reading_;

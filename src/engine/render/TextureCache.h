@@ -85,8 +85,9 @@ private:
     std::optional<Texture> Upload(const Key& key, Image image);
     // Starts reading the page in the background, unless enough are being read already.
     bool StartReading(const Key& key);
-    // Whether the entry has its texture, or has failed; takes the pixels over once they have been read.
-    bool Ready(const Key& key, Entry& entry);
+    // Whether the entry has its texture, or has failed; takes the pixels over once they have been read, unless
+    // enough have been handed to the renderer in this frame already and it is not needed now.
+    bool Ready(const Key& key, Entry& entry, bool now = false);
     // The page's entry, kept as if drawn, its reading started or taken over if it is done; null while the readers
     // are busy.
     Entry* ReadAhead(const Key& key);
@@ -97,7 +98,7 @@ private:
     std::size_t budgetBytes_;
     std::map<Key, Entry> entries_;
     long frame_ = 0;
-    float pixelsLoadedThisFrame_ = 0;
+    float pixelsLoadedThisFrame_ = 0, pixelsUploadedThisFrame_ = 0;
     bool foresightWaits_ = false, foresightWaitsNow_ = false;
     int reading_ = 0;
     // The readers' queue.

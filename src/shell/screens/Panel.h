@@ -14,6 +14,8 @@ public:
 // What the screen manager knows of the win, lose and revive popups.
 class ResultPopup : public Panel {
 public:
+    // Readies, while it is still hidden, what it will show.
+    virtual void Prepare() {}
     virtual void Show() = 0;
 };
 

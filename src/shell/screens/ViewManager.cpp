@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/Fields.h"
+#include "engine/render/DrawScene.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/UIPooling.h"
 
@@ -20,8 +21,10 @@ void Place(View& view, Vec2 position) {
 }
 
 template <class Popup>
-Popup* MakePopup(std::string_view path, Node* parent) {
-    Popup* popup = Template::Find(path).Instantiate<Popup>(parent);
+Popup* MakePopup(std::string_view path, Node* parent, bool shown = true) {
+    const Template found = Template::Find(path);
+    Node* instance = shown ? found.Instantiate(parent) : found.InstantiateHidden(parent);
+    Popup* popup = instance ? instance->GetInChildren<Popup>() : nullptr;
     if (!popup) Log::Error("[ViewManager] Not found {}", path);
     return popup;
 }
@@ -123,9 +126,20 @@ View* ViewManager::LoadNextView() {
     return nullptr;
 }
 
+void ViewManager::PrepareRevive() {
+    if (_PopupRevive) return;
+    _PopupRevive = MakePopup<ResultPopup>(RevivePopup, node, false);
+    if (!_PopupRevive) return;
+    _PopupRevive->Prepare();
+    KeepReady(*_PopupRevive->node);
+}
+
 void ViewManager::ShowResult(Ref<ResultPopup>& popup, std::string_view path) {
     if (!popup) popup = MakePopup<ResultPopup>(path, node);
-    if (popup) popup->Show();
+    if (!popup) return;
+    popup->Show();
+    // As a dialog does, so that what it shows later, such as a button held back for a few seconds, is read ahead.
+    Foresee(*popup->node);
 }
 
 void ViewManager::ShowPopupDailyGift(Callback claimCallback, std::function<void(bool)> onClose) {

@@ -29,7 +29,9 @@ public:
 
     void ShowWin() { ShowResult(_PopupWin, "ui/Popup/PopupWin"); }
     void ShowLose() { ShowResult(_PopupLose, "ui/Popup/PopupLose"); }
-    void ShowRevive() { ShowResult(_PopupRevive, "ui/Popup/PopupRevive"); }
+    void ShowRevive() { ShowResult(_PopupRevive, RevivePopup); }
+    // Makes the revive popup ahead, hidden, with its pictures loaded, since it opens the moment the hero falls.
+    void PrepareRevive();
     void ShowPopupDailyGift(Callback claimCallback, std::function<void(bool)> onClose);
     // Destroys the result popups, so that the next fight starts with fresh ones.
     void OnResetPopup();
@@ -41,6 +43,8 @@ public:
     std::span<const ViewIndex> BackStack() const { return stackView; }
 
 private:
+    static constexpr std::string_view RevivePopup = "ui/Popup/PopupRevive";
+
     void Created() override { walk_ = Start(ShowFirstView()); }
     Routine ShowFirstView();
     void _SwitchView(ViewIndex viewID, Params viewParams, Callback action);

@@ -142,6 +142,37 @@ TEST_F(Drawing, InTheBackgroundForeseenPicturesAreReadWithoutAFrameWaitingForThe
     EXPECT_EQ(Draw().TextureBytes(), all);
 }
 
+TEST_F(Drawing, AHiddenTreeReadAheadLoadsWithoutShowingAndOneKeptReadyStaysLoadedWhileItLives) {
+    Pictures::ReadInBackground(true);
+    Node& scene = Load(R"(<Node active="false"><Image picture="map/0" /></Node>
+                          <Node active="false"><Image picture="map/1" /></Node>
+                          <Node active="false"><Image picture="test/quarters" /></Node>)");
+    Foresee(scene.Child(0));
+    ReadAhead(scene.Child(1));
+    KeepReady(scene.Child(2));
+    const auto bytesOf = [](std::string_view picture) {
+        const Vec2 size = Picture::Find(picture).Baked().page->size;
+        return static_cast<size_t>(size.x * size.y) * sizeof(Pixel);
+    };
+    const size_t both = bytesOf("map/1") + bytesOf("test/quarters");
+    EXPECT_TRUE(Soon([&] { return Draw().TextureBytes() == both && Draw().ForesawAll(); }));
+    EXPECT_TRUE(Shows({{{0, 0}, 0x000000}}));
+    // What was only read ahead goes as unused pictures do; what is kept ready stays until its tree is gone.
+    Pictures::UnloadUnused();
+    EXPECT_EQ(Draw().TextureBytes(), bytesOf("test/quarters"));
+    scene.Child(2).Destroy();
+    Run(0.02f);
+    Draw();
+    Pictures::UnloadUnused();
+    EXPECT_EQ(Draw().TextureBytes(), 0u);
+}
+
+TEST_F(Drawing, AMeshStillClearIsReadAheadAsAPictureIs) {
+    Pictures::ReadInBackground(true);
+    Load(R"(<Image picture="map/0" color="#ffffff00" fillMethod="radial" fillAmount="0.5" />)");
+    EXPECT_TRUE(Soon([&] { return Draw().TextureBytes() > 0; }));
+}
+
 TEST_F(Drawing, APictureWantedAtANewSizeShowsAtTheOldUntilTheNewIsRead) {
     Pictures::ReadInBackground(true);
     Node& scene = Load(R"(<Image picture="test/stripes" size="12" />)");

@@ -47,5 +47,21 @@ TEST_F(Caching, APageReadForNobodyBecomesATextureAndGoesAsUnusedOnesDo) {
     EXPECT_EQ(cache.Bytes(), 0u);
 }
 
+TEST_F(Caching, PagesReadAheadReachTheRendererOneLargePageAFrameButADrawDoesNotWaitForItsTurn) {
+    Pictures::ReadInBackground(true);
+    const TextureCache::Key first = KeyOf("map/0"), second = KeyOf("map/1");
+    TextureCache ahead(Draw().Renderer()), drawn(Draw().Renderer());
+    for (TextureCache* cache : {&ahead, &drawn}) {
+        EXPECT_FALSE(cache->Foresee(first));
+        EXPECT_FALSE(cache->Foresee(second));
+        cache->EndFrame();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_NE(ahead.Foresee(first), ahead.Foresee(second));
+    ahead.EndFrame();
+    EXPECT_TRUE(ahead.Foresee(first) && ahead.Foresee(second));
+    EXPECT_TRUE(drawn.Get(first) && drawn.Get(second));
+}
+
 }  // namespace
 }  // namespace gm
