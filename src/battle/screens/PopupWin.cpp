@@ -194,7 +194,7 @@ private:
             // The chest waits while a dialog is over the popup, such as the way on before it is taken.
             while (!leaving_ && DialogManager::IsAnyShown()) co_await NextFrame{};
             if (leaving_) co_return;
-            Routine chest = starBar->OpenChestIfFull();
+            Routine chest = starBar->OpenChestIfFull([this] { return leaving_; });
             co_await chest;
         }
         if (!leaving_) End();
