@@ -82,10 +82,11 @@ void FightResultPopup::LeaveAfterInterstitialTo(ViewIndex view) {
     AdsManager::I().ShowInterstitial(WhileAlive(this, [this, view] { LeaveTo(view); }));
 }
 
-void FightResultPopup::OpenBoostersForReplay(int level, int chapter) {
+void FightResultPopup::OpenBoostersForReplay(int level, int chapter, Callback onLeave) {
     BoosterDialogParams params(BoosterDialogParams::EType::REPLAY);
     params.PrevLevel = level;
     params.PrevMap = chapter;
+    params.onLeave = std::move(onLeave);
     DialogManager::Show(DialogIndex::BoosterDialog, params);
 }
 

@@ -34,7 +34,8 @@ protected:
     // Loads the main scene on that screen, and hides the popup.
     void LeaveTo(ViewIndex view);
     void LeaveAfterInterstitialTo(ViewIndex view);
-    void OpenBoostersForReplay(int level, int chapter);
+    // The callback runs when the dialog takes the player on to the fight.
+    void OpenBoostersForReplay(int level, int chapter, Callback onLeave = {});
 
 private:
     Balances balances;

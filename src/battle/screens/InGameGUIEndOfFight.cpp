@@ -26,10 +26,15 @@ void FrameFighter(bool player) {
     }
 }
 
+// The round's result and the fight's mission are stored in one commit before the bracket shows them, so that a game
+// killed on the way or on the bracket starts again from the round it showed.
 void EndTournamentFight(bool isWin) {
-    DataManager::I().UpdateDailyMission(TypeMission::TOURNAMENT, 1);
     AnalyticsManager::instance().winrateTournament(isWin ? "win" : "lose");
-    RecordTournamentResult(isWin);
+    {
+        const PaidAction paid;
+        DataManager::I().UpdateDailyMission(TypeMission::TOURNAMENT, 1);
+        RecordTournamentResult(isWin);
+    }
     AdsManager::I().ShowInterstitial([isWin] { LeaveToBracket(isWin); });
 }
 
@@ -70,15 +75,20 @@ Routine InGameGUI::ShowCampaignResult(bool isPlayerWin) {
     HideAll();
     OnHideUI();
 
+    // The offer is dealt for the level just won, before the win moves the selection on.
     const Ref<Node> offer = isPlayerWin ? objLuckyCard : objFreeSpin;
     const bool earned = isPlayerWin ? EarnsLuckyCard() : EarnsFreeSpin();
     if (earned && offer && !TutorialState::isTutorial) offer->SetActive(true);
+    // The fight's mission and the win are stored in one commit in the frame that first shows a result, so that the
+    // lucky cards, paid one by one, never come before the win that deals them: a game left or killed on them keeps
+    // the win and deals them no more.
+    {
+        const PaidAction paid;
+        DataManager::I().UpdateDailyMission(mission, 1);
+        if (isPlayerWin) ViewManager::I().StoreWin();
+    }
     while (IsOfferOpen()) co_await NextFrame{};
 
-    // The fight's mission is counted in the commit that stores the win as its popup opens, so that a kill in between
-    // never leaves a fight counted whose win is lost. Nothing shows the missions before then.
-    const PaidAction paid;
-    DataManager::I().UpdateDailyMission(mission, 1);
     if (isPlayerWin) {
         ViewManager::I().ShowWin();
     } else {

@@ -18,7 +18,8 @@ void RecordTournamentResult(bool isWin) {
     } else {
         DataManager::I().OnLoseTournament();
     }
-    // Stored at once, so that quitting on the way back to the bracket neither loses a win nor undoes a defeat.
+    // Stored at once, or with the action it ends, so that quitting on the way back to the bracket neither loses a
+    // win nor undoes a defeat.
     DataManager::I().SaveTournamentData();
 }
 

@@ -57,21 +57,28 @@ public:
         f.Handler("OnUpgrade", this, &PopupWin::OnUpgrade);
     }
 
-    void Show() override {
-        Open(MenuSoundIndex::POPUP_WIN);
+    // The whole win is stored in one commit, as the popup opens or before what opens ahead of it: the progress, the
+    // stars and the completion, the bar's count, the rewards and the hero card's fragments. Whatever follows only
+    // shows it, and the buttons can leave at any point. The stars that fly to the bar are judged before the win is
+    // stored.
+    void Store() override {
+        if (std::exchange(isStored_, true)) return;
         isTutorial_ = TutorialState::isTutorial;
         win_.dif = MatchState::dif();
-        // The whole win is stored in one commit as the popup opens: the progress, the stars and the completion, the
-        // bar's count, the rewards and the hero card's fragments. Whatever follows only shows it, and the buttons
-        // can leave at any point. The stars that fly to the bar are judged before the win is stored.
         const PaidAction paid;
         if (!isTutorial_) RecordWin();
         JudgeStars();
+        starBar->Gather(static_cast<int>(std::ranges::count(newStars_, true)));
+        rewards_.Book(win_, isTutorial_);
+        if (!isTutorial_) win_.Store();
+    }
+
+    void Show() override {
+        Store();
+        Open(MenuSoundIndex::POPUP_WIN);
         objIconVideo->SetActive(NeedsVideo());
         heroUI->OnShow(MatchState::player());
-        starBar->Gather(static_cast<int>(std::ranges::count(newStars_, true)));
-        rewards_.Open(win_, isTutorial_);
-        if (!isTutorial_) win_.Store();
+        rewards_.Show();
         anim->Play("Reward");
     }
 
@@ -84,16 +91,20 @@ public:
 
     void OnNext() {
         Click();
-        if (isTutorial_) return LeaveTo(ViewIndex::MenuView);
+        if (isTutorial_) {
+            leaving_ = true;
+            return LeaveTo(ViewIndex::MenuView);
+        }
         BoosterDialogParams params(BoosterDialogParams::EType::NEXT);
         params.isBackToWorldMap = win_.EndsChapter();
+        params.onLeave = LeftBehind();
         DialogManager::Show(DialogIndex::BoosterDialog, params);
     }
 
     void OnReplay() {
         if (isTutorial_) return OnNext();
         Click();
-        OpenBoostersForReplay(win_.level, win_.chapter);
+        OpenBoostersForReplay(win_.level, win_.chapter, LeftBehind());
     }
 
     void OnHome() {
@@ -165,23 +176,32 @@ private:
         anim->Play("ShowStarReward");
     }
 
+    // The booster dialog that Next and Replay open says so when it takes the player on: the popup stays up a moment
+    // longer behind an interstitial or the curtain, and must open nothing over the next fight.
+    Callback LeftBehind() {
+        return WhileAlive(this, [this] { leaving_ = true; });
+    }
+
     void OnEventUpStarReward() { Start(IEUpStarReward()); }
 
+    // A player who has gone on is shown nothing more: a full bar keeps its chest for the next win.
     Routine IEUpStarReward() {
         for (int star = 0; star < std::ssize(imgStarsWin); ++star) {
             if (newStars_.at(star)) {
                 Routine flight = starBar->FlyStar(imgStarsWin[star]->node->WorldPosition());
                 co_await flight;
             }
-            // A player who has opened the way on is not shown the chest over it; it waits.
-            while (DialogManager::IsAnyShown()) co_await NextFrame{};
-            Routine chest = starBar->OpenChestIfFull();
+            // The chest waits while a dialog is over the popup, such as the way on before it is taken.
+            while (!leaving_ && DialogManager::IsAnyShown()) co_await NextFrame{};
+            if (leaving_) co_return;
+            Routine chest = starBar->OpenChestIfFull([this] { return leaving_; });
             co_await chest;
         }
-        End();
+        if (!leaving_) End();
     }
 
-    // Only a popup seen to its end counts towards the sale offer.
+    // Only a popup seen to its end counts towards the sale offer. An offer due while a dialog is over the popup
+    // waits, with the count, for the next result the player sees to its end.
     void End() {
         CountResult();
         anim->Play("End");
@@ -189,8 +209,7 @@ private:
             StoredInt{tutorialGamePlay->viewname}.Set(1);
             tutorialGamePlay->OnShow();
         }
-        // Nothing is offered on the way out.
-        if (leaving_ || DialogManager::IsAnyShown()) return;
+        if (DialogManager::IsAnyShown()) return;
         if (isShowRate()) {
             DialogManager::Show(DialogIndex::RatingDialog);
         } else {
@@ -216,7 +235,7 @@ private:
     CampaignWin win_;
     CampaignWin::Stars newStars_{};
     WinRewards rewards_;
-    bool isTutorial_ = false, isOfferAnswered_ = false, leaving_ = false;
+    bool isStored_ = false, isTutorial_ = false, isOfferAnswered_ = false, leaving_ = false;
 };
 
 GM_COMPONENT(PopupWin);

@@ -85,7 +85,7 @@ Routine StarBar::FlyStar(Vec2 from) {
     node->Get<Animator>()->Play("StarArrived");
 }
 
-Routine StarBar::OpenChestIfFull() {
+Routine StarBar::OpenChestIfFull(std::function<bool()> isLeft) {
     if (shown_ < starRequiteKey) co_return;
     const Ref<Node> chest = Spawn(objFxClaimStarReward, tfObjReward->WorldPosition());
     Tween::Scale(this, chest, {2, 2}, Beat).With(Ease::OutBack);
@@ -96,6 +96,10 @@ Routine StarBar::OpenChestIfFull() {
     co_await Seconds{Beat};
     Routine opening = chest->Get<FxClaimStarReward>()->OnShowAnim();
     co_await opening;
+    if (isLeft()) {
+        chest->Destroy();
+        co_return;
+    }
     Routine reveal = RevealCards();
     co_await reveal;
     chest->Destroy();

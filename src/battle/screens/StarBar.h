@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -27,8 +29,9 @@ public:
     void ShowStarReward();
     // Flies one star in from that place in the world.
     Routine FlyStar(Vec2 from);
-    // Ends when the chest's cards have been closed, or at once while the bar is not full.
-    Routine OpenChestIfFull();
+    // Ends when the chest's cards have been closed, or at once while the bar is not full. A player who has gone on
+    // by the time the chest has risen is not shown its cards: it stays owed.
+    Routine OpenChestIfFull(std::function<bool()> isLeft);
 
 private:
     Node* Spawn(const Template& effect, Vec2 at) const;

@@ -40,7 +40,7 @@ void WinRewards::Describe(Fields& f) {
     f("imgGemBalance", imgGemBalance);
 }
 
-void WinRewards::Open(const CampaignWin& win, bool isTutorial) {
+void WinRewards::Book(const CampaignWin& win, bool isTutorial) {
     ++*countWin;
     isFirstWin = win.IsFirstWin();
     if (isTutorial) {
@@ -48,14 +48,20 @@ void WinRewards::Open(const CampaignWin& win, bool isTutorial) {
     } else {
         SettleLevel(win);
     }
+    DialogManager& dialogs = DialogManager::I();
+    dialogs.BookCoin(coinReward, Location);
+    dialogs.BookDiamond(gemReward, Location);
+    // The card's fragments are stored with the win, so that a player who leaves before the card turns keeps them;
+    // they are logged as the card hands them over.
+    if (HasHeroCard()) DataManager::I().StoreFragment(idHero, valueHero);
+}
+
+void WinRewards::Show() const {
     objGemReward->SetActive(gemReward > 0);
     objHeroReward->SetActive(idHero >= 0);
     // The icons are about to fly, so the slots and the balances must stand in their places already.
     for (const Ref<Node> icon : {imgCoin, imgCoinBalance}) icon->GetInParent<LayoutGroup>()->Arrange();
-    Pay(1);
-    // The card's fragments are stored with the win, so that a player who leaves before the card turns keeps them;
-    // they are logged as the card hands them over.
-    if (HasHeroCard()) DataManager::I().StoreFragment(idHero, valueHero);
+    Fly(1);
     ShowReward();
 }
 
@@ -93,11 +99,18 @@ void WinRewards::Multiply() {
 
 void WinRewards::Pay(int times) const {
     DialogManager& dialogs = DialogManager::I();
+    dialogs.BookCoin(Saturated(int64_t{coinReward} * times), Location);
+    dialogs.BookDiamond(Saturated(int64_t{gemReward} * times), Location);
+    Fly(times);
+}
+
+void WinRewards::Fly(int times) const {
+    DialogManager& dialogs = DialogManager::I();
     dialogs.vtTargetCoin = imgCoinBalance->WorldPosition();
     dialogs.vtTargetDiamond = imgGemBalance->WorldPosition();
-    const int coins = Saturated(int64_t{coinReward} * times), gems = gemReward * times;
-    if (coins > 0) dialogs.OnClaimCoin(coins, Location, imgCoin->WorldPosition(), dialogs.vtTargetCoin);
-    if (gems > 0) dialogs.OnClaimDiamond(gems, Location, imgGem->WorldPosition(), dialogs.vtTargetDiamond);
+    const int coins = Saturated(int64_t{coinReward} * times), gems = Saturated(int64_t{gemReward} * times);
+    if (coins > 0) dialogs.ShowBookedCoin(coins, imgCoin->WorldPosition(), dialogs.vtTargetCoin);
+    if (gems > 0) dialogs.ShowBookedDiamond(gems, imgGem->WorldPosition(), dialogs.vtTargetDiamond);
 }
 
 void WinRewards::ShowReward() const {

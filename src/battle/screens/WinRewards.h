@@ -15,8 +15,10 @@ class WinRewards {
 public:
     void Describe(Fields& f);
 
-    // Settles the rewards, and pays the coins, the gems and the hero card's fragments at once.
-    void Open(const CampaignWin& win, bool isTutorial);
+    // Settles the rewards, and pays the coins, the gems and the hero card's fragments at once. The coins and gems
+    // are held back from the top bar until Show flies them there.
+    void Book(const CampaignWin& win, bool isTutorial);
+    void Show() const;
     // Pays what the video adds, the card's fragments included.
     void Multiply();
     // The dialog whose card shows the fragments; null when there are none.
@@ -31,6 +33,7 @@ private:
     void SettleTutorial();
     void SettleLevel(const CampaignWin& win);
     void Pay(int times) const;
+    void Fly(int times) const;
     bool HasHeroCard() const { return idHero >= 0 && valueHero > 0; }
     void ShowReward() const;
 

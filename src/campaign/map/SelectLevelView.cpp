@@ -52,7 +52,9 @@ void SelectLevelView::Describe(Fields& f) {
 void SelectLevelView::Setup(const ViewParams* viewParams) {
     View::Setup(viewParams);
     LoadMap();
-    txtStarCollect->SetText(fmt::format("{}/{}", CampaignProgress::StarReward(), StarsPerChest));
+    // A count above a full bar is a chest still owed, which the next win hands over; the bar never shows more.
+    txtStarCollect->SetText(
+        fmt::format("{}/{}", std::min(CampaignProgress::StarReward(), StarsPerChest), StarsPerChest));
     txtChapter->SetKey(fmt::format("Chapter.Name.{}", CampaignSelection::MapSelected));
 }
 

@@ -100,6 +100,7 @@ class ArcadeView : public FighterChoice {
     void ShowStage() { txtStage->SetText(StageName(GameManager::I().map)); }
 
     void OnFight() {
+        if (IsLocked(currentIndex)) return OnLockedHero();
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         GameManager& match = GameManager::I();
         match.SetPlayer(currentIndex);

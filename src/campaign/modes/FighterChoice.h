@@ -37,6 +37,9 @@ protected:
     // The hero chosen last time, while it is still in the roster.
     static int LastHero();
     static void RememberHero(int hero);
+    // A locked hero is only shown, and never sent to fight.
+    static bool IsLocked(int hero);
+    const CharacterItem& SlotOf(int hero) const;
 
     void ShowDifficulty();
     // The game mode's coins for the shown difficulty; a survival chain's are not known ahead.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "battle/fighters/InGameManager.h"
@@ -40,7 +41,8 @@ ViewIndex ContinueTo(GameMode mode) {
 }  // namespace
 
 // Closes an arcade, survival, training or two-player fight: the coins won, a doubling for a video,
-// a revive while the battle allows one, and the ways out, each of which pays.
+// a revive while the battle allows one, and the ways out. The coins are stored as they show, and the video stores
+// what it adds, so that a game killed on the screen keeps what it showed.
 class RewardView : public View {
     enum class Shown { Win, Revivable, Lost };
 
@@ -80,7 +82,8 @@ class RewardView : public View {
     void Setup(const ViewParams*) override {
         InGameGUI::I().HideAll();
         changeScene = false;
-        claimed = false;
+        paid = 0;
+        const PaidAction action;
         GameManager& match = GameManager::I();
         const bool goldBuff = DataManager::I().saveData.buffgold;
         const int doubling = goldBuff ? 2 : 1;
@@ -95,6 +98,7 @@ class RewardView : public View {
         }
         ShowArt(true);
         ShowAmounts();
+        Settle();
         Show(Shown::Win);
         txtX2->SetText(StringExtensions::ToUpper(Localization::Get("Modes.DoubleCoins")));
         OnAdsRefresh();
@@ -172,20 +176,21 @@ class RewardView : public View {
         }
         ShowAmounts();
         BTN_X2->SetActive(false);
-        // Stored with the video that doubled them, so that a kill before the way out loses neither.
-        OnClaim();
+        // Stored with the video that doubled them.
+        Settle();
     }
 
-    // Once a result: the video or the way out, whichever comes first.
-    void OnClaim() {
-        if (!std::exchange(claimed, true)) DataManager::I().AddKrell(reward + bonus, Location);
+    // Stores what the screen shows and is not stored yet, so that nothing is paid twice.
+    void Settle() {
+        const int shown = reward + bonus;
+        if (shown > paid) DataManager::I().AddKrell(shown - paid, Location);
+        paid = std::max(paid, shown);
     }
 
-    // Each way out acts once, and pays on the way.
+    // Each way out acts once.
     bool Leave() {
         if (changeScene) return false;
         changeScene = true;
-        OnClaim();
         return true;
     }
 
@@ -248,8 +253,8 @@ class RewardView : public View {
     Ref<Text> txtTitle, LBL_REWARD, LBL_BONUS, txtX2;
     Ref<Node> BTN_MAIN_MENU, BTN_REBORN, BTN_REBORN_DIAMOND, BTN_CONTINUE, BTN_REMATCH, BTN_X2;
     int bonusWhenLose = 0;
-    int reward = 0, bonus = 0;
-    bool changeScene = false, claimed = false;
+    int reward = 0, bonus = 0, paid = 0;
+    bool changeScene = false;
 };
 
 GM_COMPONENT(RewardView);

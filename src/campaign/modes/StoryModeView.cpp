@@ -164,6 +164,7 @@ class StoryModeView : public FighterChoice, public CampaignSelection {
 
     // The chosen hero fights; the difficulty is only for show, as the campaign's own decides the fight.
     void StartGame() {
+        if (IsLocked(currentIndex)) return OnLockedHero(SlotOf(currentIndex));
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         GameManager& match = GameManager::I();
         match.SetPlayer(currentIndex);

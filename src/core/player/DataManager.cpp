@@ -56,7 +56,9 @@ void DataManager::LoadSaveGameData() {
     const auto stored = ReadRecord();
     firstLaunch = !stored;
     saveData = stored.value_or(GameSaveData{});
-    saveData.lastHeroChoose = std::clamp(saveData.lastHeroChoose, 0, ConfigDataManager::HeroCount() - 1);
+    // A choice past the heroes there are falls back to the first, never to another hero who may be locked.
+    if (saveData.lastHeroChoose < 0 || saveData.lastHeroChoose >= ConfigDataManager::HeroCount())
+        saveData.lastHeroChoose = 0;
     LoadTournamentData();
 }
 
@@ -160,7 +162,10 @@ void DataManager::LoadTournamentData() {
     ResetTournamentData();
 }
 
-void DataManager::SaveTournamentData() const { Prefs().SetString(BracketKey, tournamentData.ToJson()); }
+void DataManager::SaveTournamentData() const {
+    Prefs().SetString(BracketKey, tournamentData.ToJson());
+    Prefs().Flush();
+}
 
 void DataManager::ResetTournamentData() {
     tournamentData.Draw();

@@ -89,6 +89,7 @@ public:
 
     // Draws a new bracket when none is stored, or the stored one is damaged.
     void LoadTournamentData();
+    // Stores the bracket at once, or with the paid action it is part of.
     void SaveTournamentData() const;
     static void OnClearTour();
     // These three change the bracket in memory only. A new draw owes its prize again.

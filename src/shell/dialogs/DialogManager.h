@@ -49,6 +49,9 @@ public:
                      Callback allDone = {});
     void OnClaimDiamond(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone = {},
                         Callback allDone = {});
+    // Pays the value at once, and holds it back from the top bar until a flight shows it.
+    void BookCoin(int value, const std::string& location);
+    void BookDiamond(int value, const std::string& location);
     // The same flight for coins or gems that are booked already and held back from the top bar: each icon lets the
     // top bar count its share as it lands, and books nothing.
     void ShowBookedCoin(int value, Vec2 from, Vec2 to);

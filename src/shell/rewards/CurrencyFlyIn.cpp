@@ -63,8 +63,7 @@ void Launch(FlyIn plan, int value, Node& layer) {
 void DialogManager::OnClaimCoin(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone,
                                 Callback allDone) {
     if (value <= 0) return;
-    coinsToShow += value;
-    DataManager::I().AddKrell(value, location);
+    BookCoin(value, location);
     const auto show = [](int share) { ReleaseHeld(share, 0); };
     Launch({fxClaimCoin, show, from, to, std::move(oneDone), std::move(allDone)}, value, *node);
 }
@@ -72,10 +71,21 @@ void DialogManager::OnClaimCoin(int value, const std::string& location, Vec2 fro
 void DialogManager::OnClaimDiamond(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone,
                                    Callback allDone) {
     if (value <= 0) return;
-    gemsToShow += value;
-    DataManager::I().AddDiamond(value, location);
+    BookDiamond(value, location);
     const auto show = [](int share) { ReleaseHeld(0, share); };
     Launch({fxClaimDiamond, show, from, to, std::move(oneDone), std::move(allDone)}, value, *node);
+}
+
+void DialogManager::BookCoin(int value, const std::string& location) {
+    if (value <= 0) return;
+    coinsToShow += value;
+    DataManager::I().AddKrell(value, location);
+}
+
+void DialogManager::BookDiamond(int value, const std::string& location) {
+    if (value <= 0) return;
+    gemsToShow += value;
+    DataManager::I().AddDiamond(value, location);
 }
 
 void DialogManager::ShowBookedCoin(int value, Vec2 from, Vec2 to) {

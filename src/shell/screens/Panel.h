@@ -16,6 +16,8 @@ class ResultPopup : public Panel {
 public:
     // Readies, while it is still hidden, what it will show.
     virtual void Prepare() {}
+    // Stores, while it is still hidden, the result it will show; showing it then stores nothing more.
+    virtual void Store() {}
     virtual void Show() = 0;
 };
 

@@ -134,6 +134,11 @@ void ViewManager::PrepareRevive() {
     KeepReady(*_PopupRevive->node);
 }
 
+void ViewManager::StoreWin() {
+    if (!_PopupWin) _PopupWin = MakePopup<ResultPopup>(WinPopup, node, false);
+    if (_PopupWin) _PopupWin->Store();
+}
+
 void ViewManager::ShowResult(Ref<ResultPopup>& popup, std::string_view path) {
     if (!popup) popup = MakePopup<ResultPopup>(path, node);
     if (!popup) return;

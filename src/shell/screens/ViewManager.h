@@ -27,7 +27,9 @@ public:
     static void BackEmptyWithView(ViewIndex viewID, Params viewParams = {}, Callback switchAction = {});
     static void RefreshView();
 
-    void ShowWin() { ShowResult(_PopupWin, "ui/Popup/PopupWin"); }
+    void ShowWin() { ShowResult(_PopupWin, WinPopup); }
+    // Makes the win popup ahead, hidden, and stores the win it is going to show, for what opens before it.
+    void StoreWin();
     void ShowLose() { ShowResult(_PopupLose, "ui/Popup/PopupLose"); }
     void ShowRevive() { ShowResult(_PopupRevive, RevivePopup); }
     // Makes the revive popup ahead, hidden, with its pictures loaded, since it opens the moment the hero falls.
@@ -43,7 +45,7 @@ public:
     std::span<const ViewIndex> BackStack() const { return stackView; }
 
 private:
-    static constexpr std::string_view RevivePopup = "ui/Popup/PopupRevive";
+    static constexpr std::string_view RevivePopup = "ui/Popup/PopupRevive", WinPopup = "ui/Popup/PopupWin";
 
     void Created() override { walk_ = Start(ShowFirstView()); }
     Routine ShowFirstView();

@@ -113,6 +113,7 @@ public:
             return;
         }
         CurrentUser::main()->lifeSystem.AddLife(-LifeSpend);
+        if (_params && _params->onLeave) _params->onLeave();
         Close();
         if (!_params) return GameManager::I().OnPlay();
         AdsManager::I().ShowInterstitial([route = *_params] { LeaveBattleBy(route); });

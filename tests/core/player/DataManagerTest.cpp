@@ -114,7 +114,7 @@ TEST_F(PlayerData, NumbersOutsideTheIntRangeStopAtItsLimits) {
     const GameSaveData& record = Data().saveData;
     EXPECT_EQ(std::tuple(record.krell, record.diamond, record.epickey, record.commonkey),
               std::tuple(INT_MAX, INT_MIN, INT_MAX, INT_MAX));
-    EXPECT_EQ(record.lastHeroChoose, 9);
+    EXPECT_EQ(record.lastHeroChoose, 0) << "a choice past the roster is the first hero, not the last";
     // Keys that are missing keep their first values, beside members whose names differ from theirs in one byte.
     EXPECT_EQ(std::pair(record.get_online_reward_counter, Data().GetStone(2)), std::pair(-1, 4));
     EXPECT_EQ(Data().GetDailyMission(TypeMission::CASINO).number, INT_MAX);

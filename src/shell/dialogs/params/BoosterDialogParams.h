@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "shell/dialogs/DialogParams.h"
 
 namespace gm {
@@ -14,6 +15,8 @@ struct BoosterDialogParams : DialogParams {
     bool isBackToWorldMap = false;  // NEXT: the chapter is finished, so go to the chapter screen.
     int PrevLevel = 0;              // REPLAY: the level and chapter to play again.
     int PrevMap = 0;
+    // Runs as the dialog spends the energy and takes the player on, so that the popup beneath knows it was left.
+    Callback onLeave;
 };
 
 }  // namespace gm
