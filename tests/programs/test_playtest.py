@@ -73,7 +73,7 @@ class PlaytestTest(InstalledTest):
             self.assertTrue(all(answer["ok"] for answer in answers), answers)
             return answers, picture.read_bytes()
 
-        in_a_fight = ["start", "monkey 20", "expect /fight/running == true"]
+        in_a_fight = ["start", "monkey 18", "expect /fight/running == true"]
         in_the_menu = ["set qwix.first 1", "set isCollectDailyGift 1", "start", "until MenuView", "monkey 15"]
         for commands in in_a_fight, in_the_menu:
             with self.subTest(commands[-1]):

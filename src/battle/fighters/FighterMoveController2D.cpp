@@ -50,12 +50,11 @@ void FighterMoveController2D::PlaceAt(Vec2 position) {
     node->position = glm::clamp(position, room.min, room.max);
 }
 
-Vec2 FighterMoveController2D::CalDashPosition(Vec2 opPos) const {
+// Where the opponent stands has no say: landing in the ground is left to `PlaceAt`, which stands the fighter on it.
+Vec2 FighterMoveController2D::CalDashPosition(Vec2 /*opPos*/) const {
     const float x = Random::Range(-1.f, 1.f);
     const float y = Random::Range(-1.f, 1.f);
-    const Vec2 offset = Normalized({x, y}) * TeleportDistance;
-    const bool isBuried = opPos.y + offset.y - HalfBody().y < mapInfo->ground;
-    return {offset.x, isBuried ? std::abs(offset.y) : offset.y};
+    return Normalized({x, y}) * TeleportDistance;
 }
 
 Rect FighterMoveController2D::MapBounds() const {

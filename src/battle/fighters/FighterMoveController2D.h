@@ -20,7 +20,7 @@ public:
     void moveATK(Vec2 deltaMovement);
     // At once, and as near as the map allows.
     void PlaceAt(Vec2 position);
-    // A random offset from the opponent for a teleport to end at. It never leads into the ground.
+    // A random offset of the teleport's length from the opponent, for a teleport to end at.
     Vec2 CalDashPosition(Vec2 opPos) const;
 
     // As found at the start of this frame.

@@ -168,7 +168,7 @@ Routine InGameManager::IEStartGame() {
     playerP1->StartFight();
     npcP2->StartFight();
     isFighting = true;
-    isKnockOutPending_ = false;
+    isKnockOutPending_ = isFightingOver_ = false;
 }
 
 void InGameManager::GlideToCorners() {

@@ -18,7 +18,8 @@ public:
 
     Ref<MapInfo> currentMap;
     int RebornCounter = 0;
-    // From the end of the start sequence until a popup or a revive clears it.
+    // From the end of the start sequence until a popup or a revive clears it. It outlasts the fighting phase, so
+    // that the back key still pauses the show of the knock-out.
     bool isFighting = false;
     // The loading curtain has been asked to go.
     bool hideLoading = false;
@@ -47,6 +48,10 @@ public:
     // From a knock-out until the fight goes on, nobody loses HP.
     void OnKnockOut() { isKnockOutPending_ = true; }
     bool IsKnockOutPending() const { return isKnockOutPending_; }
+    // The hero's controls answer only in the fighting phase. A knock-out ends it, unless a survival chain brings in
+    // the next opponent; after a revive the start sequence begins it again.
+    bool IsFightingPhase() const { return isFighting && !isFightingOver_; }
+    void EndFightingPhase() { isFightingOver_ = true; }
     // Under the pause screen or the revive offer.
     bool IsFrozen() const;
     // Slow motion and back. Moves use this rather than the time scale, so that they never thaw a frozen game.
@@ -73,6 +78,7 @@ private:
     Ref<NpcControl> npcP2;
     Ref<FxSkill> fxSkill;
     bool isKnockOutPending_ = false;
+    bool isFightingOver_ = false;
 };
 
 }  // namespace gm

@@ -21,7 +21,7 @@ void InputManager::Vibrate() {
 void InputManager::UpdateInput() {
     if (TutorialScene::isTutorial) {
         ReadInTutorial();
-    } else if (InGameManager::I().isFighting) {
+    } else if (InGameManager::I().IsFightingPhase()) {
         ReadInFight();
     } else {
         ForgetPresses();

@@ -60,13 +60,20 @@ std::optional<float> NpcControl::DamageOf(const HitData& hit, float share) const
     return hit.getDamage(_oppenent->Level, MatchState::player()) * share * (isBoosterPower ? BoostedDamage : 1);
 }
 
-void NpcControl::OnDead() { Start(KnockOut()); }
+void NpcControl::OnDead() {
+    if (EndsTheBattle()) InGameManager::I().EndFightingPhase();
+    Start(KnockOut());
+}
+
+bool NpcControl::EndsTheBattle() const {
+    const MatchState& match = MatchState::Current();
+    return match.gameMode != GameMode::SURVIVAL || match.CheckEndSurvivalMode();
+}
 
 // The hero's great move plays to its end first.
 Routine NpcControl::KnockOut() {
     while (_oppenent->isStrongSkill) co_await NextFrame{};
-    const MatchState& match = MatchState::Current();
-    if (match.gameMode != GameMode::SURVIVAL || match.CheckEndSurvivalMode()) {
+    if (EndsTheBattle()) {
         _oppenent->OnWin();
         InGameManager::I().BattleEnd(true);
         InGameGUI::I().ActEndFight(true);

@@ -30,6 +30,8 @@ private:
     std::optional<float> DamageOf(const HitData& hit, float share) const override;
     void OnDead() override;
     Routine KnockOut();
+    // Unless a survival chain has another opponent to bring in.
+    bool EndsTheBattle() const;
     void MakeFSM();
 
     // The player bought the power booster against this opponent.

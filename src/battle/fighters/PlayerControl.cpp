@@ -97,8 +97,10 @@ std::optional<float> PlayerControl::DamageOf(const HitData& hit, float share) co
     return share * hit.getDamage_NPC();
 }
 
+// Whether the revive offer opens or the fight is lost, the controls are done with.
 void PlayerControl::OnDead() {
     InGameManager& battle = InGameManager::I();
+    battle.EndFightingPhase();
     if (battle.RebornCounter < InGameManager::sMaxReborn) {
         ++battle.RebornCounter;
         ViewManager::I().ShowRevive();

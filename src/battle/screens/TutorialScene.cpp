@@ -1,7 +1,6 @@
 #include "battle/screens/TutorialScene.h"
 
 #include "battle/fighters/InGameManager.h"
-#include "battle/fighters/ai/AIControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "engine/data/Fields.h"
 #include "engine/services/Platform.h"
@@ -110,17 +109,17 @@ Routine TutorialScene::TeachAttack() {
     LockUIObj(objATK);
 }
 
-// The opponent is let loose for one combo. Left to choose, it might charge, or smash through the guard being taught.
+// The opponent is let loose until it leaves its idle state for a move of its own choosing. One still reeling from the
+// attack lesson has not chosen anything yet.
 Routine TutorialScene::TeachGuard() {
+    using enum StateID;
     BeginLesson(objBlock, *tfBlock);
-    while (Player().stateID() != StateID::BlockStateID) co_await NextFrame{};
+    while (Player().stateID() != BlockStateID) co_await NextFrame{};
     Opponent().SetTraining(false);
-    while (Opponent().stateID() != StateID::AtkComboStateID) {
-        Opponent().aiControl->ChangeTask(TaskIndex::WantToAtk);
-        co_await NextFrame{};
-    }
+    while (Opponent().stateID() != IdleStateID) co_await NextFrame{};
+    while (Opponent().stateID() == IdleStateID) co_await NextFrame{};
     Opponent().SetTraining(true);
-    while (Opponent().stateID() != StateID::IdleStateID) co_await NextFrame{};
+    while (Opponent().stateID() != IdleStateID) co_await NextFrame{};
     LockUIObj(objBlock);
 }
 

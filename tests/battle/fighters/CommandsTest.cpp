@@ -79,6 +79,29 @@ TEST_F(Commands, LockedButtonsExplainThemselvesOnce) {
     EXPECT_EQ(Pulses(), 1);
 }
 
+// Over the K.O. and the winner's pose the buttons say nothing; a survival chain fights on as its next opponent comes.
+TEST_F(Commands, AKnockOutSilencesTheButtonsUnlessTheChainGoesOn) {
+    struct {
+        GameMode mode;
+        bool heroFalls, answers;
+    } cases[] = {{GameMode::VERSUS, false, false}, {GameMode::VERSUS, true, false}, {GameMode::SURVIVAL, false, true}};
+    for (const auto& [mode, heroFalls, answers] : cases) {
+        Match().gameMode = mode;
+        Begin();
+        Battle().RebornCounter = InGameManager::sMaxReborn;
+        (heroFalls ? static_cast<BaseCharacter&>(Hero()) : Foe()).SetHP(0);
+        Run(1);
+        Hero().SetKI(0);
+        Pulses() = 0;
+        Hold("KI");
+        Press("TELEPORT");
+        Hold("KI", false);
+        EXPECT_EQ(Notices("NOT ENOUGH ENERGY"), answers) << heroFalls;
+        EXPECT_EQ(Pulses(), answers) << heroFalls;
+        Run(2.1);
+    }
+}
+
 TEST_F(Commands, TheUltimateWaitsOutItsCooldown) {
     Begin();
     Press("ZOBRI");

@@ -5,6 +5,7 @@
 #include "battle/skills/CameraFxHandle.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "support/BattleFixture.h"
 
 namespace gm {
@@ -147,20 +148,50 @@ TEST_F(Melee, ABlowWithoutARecordIsDroppedAndLogged) {
     EXPECT_NE(Log::Errors()[0].find("ATK_COMBO_1"), std::string::npos);
 }
 
-TEST_F(Melee, ATeleportAlwaysStrikesAndNeverEndsInTheGround) {
+// The offset is drawn wherever the opponent stands. One that leads into the ground leaves the fighter standing on it,
+// where it strikes up at a grounded opponent just as it would below one in the air.
+TEST_F(Melee, ATeleportAlwaysStrikesAndTheGroundOnlyStopsItsFall) {
     Begin();
-    for (int i = 0; i < 12; ++i) {
+    const float standing = 22.5;
+    for (int draw = 0; draw < 20; ++draw) {
+        const RandomStream before = Random::stream;
+        const Vec2 offset = Hero().moveHandler->CalDashPosition({0, standing});
+        Random::stream = before;
+        EXPECT_EQ(Hero().moveHandler->CalDashPosition({0, 80}), offset);
+        EXPECT_NEAR(glm::length(offset), 20, 0.01);
+    }
+    Skeleton& figure = *Hero().node->GetInChildren<Skeleton>();
+    std::vector<std::string> started;
+    figure.started.Add(&figure, [&started](std::string_view animation) { started.emplace_back(animation); });
+    int upwardFromTheGround = 0;
+    for (int i = 0; i < 40; ++i) {
+        const bool isGrounded = i % 2;
         Foe().SetHP(Foe().MaxHP());
-        Foe().node->position = {0, i % 2 ? 22.5 : 80};
+        Foe().node->position = {0, isGrounded ? standing : 80};
         Hero().SetKI(Tuning(Hero()).dashStateData.kiCost);
         RunFrames();
+        started.clear();
         Press("TELEPORT");
         EXPECT_TRUE(RunUntil([] { return Lost(Foe()) == Dame(DASH_ATK); }, 0.5));
-        EXPECT_NEAR(glm::distance(Hero().Position(), Foe().Position()), 20, 0.01);
-        EXPECT_GE(Hero().Position().y, 22.5);
+        ASSERT_GE(started.size(), 2u);
+        const std::string_view blow = started[1];
+        const Vec2 offset = Hero().Position() - Foe().Position();
         EXPECT_EQ(Hero().KI(), 0);
+        if (!isGrounded || offset.y > 0) {
+            EXPECT_NEAR(glm::length(offset), 20, 0.01);
+        } else {
+            EXPECT_FLOAT_EQ(Hero().Position().y, standing);
+            EXPECT_NE(blow, "Atk_Combo_4");
+            // Drawn more downward than sideways.
+            if (std::abs(offset.x) < 14) {
+                EXPECT_EQ(blow, "Atk_Combo_1");
+                ++upwardFromTheGround;
+            }
+        }
         Run(1);
     }
+    EXPECT_GT(upwardFromTheGround, 0);
+    figure.started.Remove(&figure);
 }
 
 TEST_F(Melee, AHardHitOpensTheVictimToATeleportUntilItLands) {

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/render/Painter.h"
@@ -12,6 +13,17 @@ namespace {
 using Caching = DrawingFixture;
 
 TextureCache::Key KeyOf(std::string_view picture) { return {Picture::Find(picture).Baked().page}; }
+
+// Whether the draws of a frame come to see their page within about five seconds of frames.
+bool ShowsInTime(TextureCache& cache, const std::function<bool()>& drawn) {
+    for (int frame = 0; frame < 500; ++frame) {
+        const bool shown = drawn();
+        cache.EndFrame();
+        if (shown) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
 
 TEST_F(Caching, APageReadOverBudgetAsTheScreenChangesIsKeptAndTheRestMakesRoom) {
     Pictures::ReadInBackground(true);
@@ -61,6 +73,28 @@ TEST_F(Caching, PagesReadAheadReachTheRendererOneLargePageAFrameButADrawDoesNotW
     ahead.EndFrame();
     EXPECT_TRUE(ahead.Foresee(first) && ahead.Foresee(second));
     EXPECT_TRUE(drawn.Get(first) && drawn.Get(second));
+}
+
+// Every page read frees its reader's turn: after more pages than there are readers, a page read ahead still comes, and
+// one wanted at a new size still replaces the size that stands in for it.
+TEST_F(Caching, TheReadersTakeEveryPageInItsTurnForAsLongAsTheGameRuns) {
+    Pictures::ReadInBackground(true);
+    TextureCache cache(Draw().Renderer());
+    for (const char* picture : {"map/0", "map/1", "map/2", "map/3"})
+        EXPECT_TRUE(ShowsInTime(cache, [&] { return cache.Foresee(KeyOf(picture)); })) << picture;
+
+    TextureCache::Key page = KeyOf("test/quarters");
+    const Texture* shown = cache.Get(page);
+    ASSERT_TRUE(shown);
+    const Vec2 fullSize = shown->Size();
+    for (page.halvings = 1; page.halvings <= TextureCache::MaxHalvings; ++page.halvings) {
+        EXPECT_EQ(cache.Get(page), shown) << page.halvings;
+        const Vec2 size = glm::floor(fullSize / float(1 << page.halvings));
+        EXPECT_TRUE(ShowsInTime(cache, [&] {
+            shown = cache.Get(page);
+            return shown && shown->Size() == size;
+        })) << page.halvings;
+    }
 }
 
 }  // namespace
