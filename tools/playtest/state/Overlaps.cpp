@@ -26,6 +26,8 @@ namespace {
 constexpr float Touching = 0.5f;
 // A picture this faint shows nothing to run into.
 constexpr float FaintestPicture = 0.05f;
+// A picture tinted see-through is a light or a shade, such as the glow behind a prize, which lettering shows through.
+constexpr float Opaque = 0.99f;
 // What is fading in or out, such as the ripple of a tap or a dialog on its way in, is only passing.
 constexpr float Settled = 0.99f;
 // In canvas units: the icons of the kit are 64 to 96 across, and larger pictures are panels, backdrops and portraits.
@@ -171,13 +173,14 @@ std::vector<Shown> Letters(const Scene& scene) {
     return all;
 }
 
-// An icon is a small picture drawn as it is: lettering may well lie across a backdrop, a panel, a button or a light.
+// An icon is a small opaque picture drawn as it is: lettering may well lie across a backdrop, a panel, a button or a
+// light.
 std::vector<Shown> Icons(const Scene& scene) {
     std::vector<Shown> all;
     for (const Image* image : AllVisible<Image>()) {
         const Node& node = *image->node;
         const Quad quad = Place(node, image->InkRect());
-        if (image->color.a < FaintestPicture || image->material != Material::Normal || LongerSide(quad) > LargestIcon ||
+        if (image->color.a < Opaque || image->material != Material::Normal || LongerSide(quad) > LargestIcon ||
             OpacityOf(node) < Settled || PointsAtThings(node) || !LayerOf(node) || IsClippedAway(node))
             continue;
         const std::string picture = image->GetPicture() ? image->GetPicture().Name() : "a plain colour";
