@@ -42,7 +42,7 @@ class PlaytestTest(InstalledTest):
             ("expect /faults/2 == null", None),
         ])
 
-    def test_faults_name_lettering_that_runs_into_lettering_or_into_a_picture(self):
+    def test_faults_name_lettering_that_runs_into_lettering_or_into_a_picture_whichever_is_drawn_first(self):
         self.boot_into_probe_scene()
         self.assert_errors([
             ("start", None),
@@ -51,7 +51,11 @@ class PlaytestTest(InstalledTest):
             ('expect /faults/0 == texts overlap: overlaps/Node/Node/left "10000" and overlaps/Node/Node/right "3500"', None),
             ('expect /faults/1 == text runs into an icon: overlaps/corner/back/title "CHOOSE YOUR FIGHTER" and '
              'overlaps/bar/energy/icon (a plain colour)', None),
-            ("expect /faults/2 == null", None),
+            ('expect /faults/2 == text runs into an icon: overlaps/reward/caption "THE REWARD" and '
+             'overlaps/reward/Row/coin (a plain colour)', None),
+            ('expect /faults/3 == text runs into an icon: overlaps/balance/figure "876543210" and '
+             'overlaps/balance/badge/burst (a plain colour)', None),
+            ("expect /faults/4 == null", None),
         ])
 
     def test_every_comparison_can_fail(self):

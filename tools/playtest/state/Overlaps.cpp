@@ -9,6 +9,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -25,12 +26,17 @@ namespace {
 constexpr float Touching = 0.5f;
 // A picture this faint shows nothing to run into.
 constexpr float FaintestPicture = 0.05f;
+// A picture tinted see-through is a light or a shade, such as the glow behind a prize, which lettering shows through.
+constexpr float Opaque = 0.99f;
 // What is fading in or out, such as the ripple of a tap or a dialog on its way in, is only passing.
 constexpr float Settled = 0.99f;
 // In canvas units: the icons of the kit are 64 to 96 across, and larger pictures are panels, backdrops and portraits.
 constexpr float LargestIcon = 128;
-// The steps through the tree between two parts of one item.
-constexpr int OneItem = 4;
+// The most steps through the tree between two parts of one item. Lettering may be set over a picture of its item, as an
+// amount on the corner of its icon or a badge's mark on the icon it is pinned to; a picture drawn over lettering is
+// part of it only as the text's own or its sibling, as the stroke through an old price. A badge pinned to a balance
+// lies further than that from the balance's figure, and covers it.
+constexpr int NearestKinUnder = 4, NearestKinOver = 2;
 
 // A rectangle as placed on the canvas, turned and scaled with its node: corners counterclockwise.
 using Quad = std::array<Vec2, 4>;
@@ -167,13 +173,14 @@ std::vector<Shown> Letters(const Scene& scene) {
     return all;
 }
 
-// An icon is a small picture drawn as it is: lettering may well lie across a backdrop, a panel, a button or a light.
+// An icon is a small opaque picture drawn as it is: lettering may well lie across a backdrop, a panel, a button or a
+// light.
 std::vector<Shown> Icons(const Scene& scene) {
     std::vector<Shown> all;
     for (const Image* image : AllVisible<Image>()) {
         const Node& node = *image->node;
         const Quad quad = Place(node, image->InkRect());
-        if (image->color.a < FaintestPicture || image->material != Material::Normal || LongerSide(quad) > LargestIcon ||
+        if (image->color.a < Opaque || image->material != Material::Normal || LongerSide(quad) > LargestIcon ||
             OpacityOf(node) < Settled || PointsAtThings(node) || !LayerOf(node) || IsClippedAway(node))
             continue;
         const std::string picture = image->GetPicture() ? image->GetPicture().Name() : "a plain colour";
@@ -190,20 +197,47 @@ int StepsUp(const Node* from, const Node& to) {
     return steps;
 }
 
+// The nearest node that holds both, either of them included.
+const Node* CommonGroup(const Node& a, const Node& b) {
+    const Node* common = &a;
+    while (common && !b.IsWithin(*common)) common = common->Parent();
+    return common;
+}
+
 // Steps through the tree from one node up to the nearest group that holds both, and down to the other.
 int KinshipOf(const Node& a, const Node& b) {
-    const Node* common = a.Parent();
-    while (common && !b.IsWithin(*common)) common = common->Parent();
+    const Node* common = CommonGroup(a, b);
     return common ? StepsUp(&a, *common) + StepsUp(&b, *common) : std::numeric_limits<int>::max();
 }
 
-// An icon that is drawn first lies under the lettering, as a backdrop would; one drawn after it covers letters. But a
-// text does not run into the ground that it stands on, nor into a picture that holds it whole, nor into one so close
-// to it in its item that the two are drawn to overlap: the stamp across a day that is taken, the ripple round a button.
+// A row, column or grid places its members apart: below the group that holds both, a text or a picture that lies in
+// one of them is a thing of its own, however near their kinship.
+bool SetApart(const Node& a, const Node& b) {
+    const Node* common = CommonGroup(a, b);
+    const auto inLayout = [common](const Node& node) {
+        for (const Node* each = node.Parent(); each && each != common; each = each->Parent())
+            if (each->Get<LayoutGroup>()) return true;
+        return false;
+    };
+    return inLayout(a) || inLayout(b);
+}
+
+bool OneItem(const Shown& text, const Shown& icon) {
+    const int nearest = icon.order < text.order ? NearestKinUnder : NearestKinOver;
+    return KinshipOf(*text.node, *icon.node) <= nearest && !SetApart(*text.node, *icon.node);
+}
+
+// Lettering runs into an icon that lies across it whichever of the two is drawn first: letters over a coin are as hard
+// to read as a coin over letters. But a text does not run into its ground: the picture that it stands on, one that
+// holds it whole or lies wholly behind its letters, or one so close to it in its item that the two are drawn to
+// overlap.
+bool IsGround(const Shown& text, const Shown& icon) {
+    return text.node->IsWithin(*icon.holder) || Encloses(icon.quad, text.quad) ||
+           (icon.order < text.order && Encloses(text.quad, icon.quad)) || OneItem(text, icon);
+}
+
 bool RunsInto(const Shown& text, const Shown& icon) {
-    return text.layer == icon.layer && icon.order > text.order && !text.node->IsWithin(*icon.holder) &&
-           !Encloses(icon.quad, text.quad) && KinshipOf(*text.node, *icon.node) > OneItem &&
-           Overlap(text.quad, icon.quad);
+    return text.layer == icon.layer && !IsGround(text, icon) && Overlap(text.quad, icon.quad);
 }
 
 // Lettering of one group, such as the two letters of an emblem, is set together.
