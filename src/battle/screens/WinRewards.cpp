@@ -53,8 +53,8 @@ void WinRewards::Open(const CampaignWin& win, bool isTutorial) {
     // The icons are about to fly, so the slots and the balances must stand in their places already.
     for (const Ref<Node> icon : {imgCoin, imgCoinBalance}) icon->GetInParent<LayoutGroup>()->Arrange();
     Pay(1);
-    // The card's fragments are stored and logged with the win, as the card hands them over, so that a player who
-    // leaves before it turns keeps them and the journal has them.
+    // The card's fragments are stored and logged with the win, under the location of the reveal that shows them, so
+    // that a player who leaves before the card turns keeps them and the journal has them.
     if (HasHeroCard()) DataManager::I().AddFragment(idHero, valueHero, CardsLocation);
     ShowReward();
 }
