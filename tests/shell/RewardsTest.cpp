@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/player/DataManager.h"
@@ -25,7 +26,7 @@ TEST_F(Rewards, FlyingIconsShowSharesThatAddUpToTheValue) {
         std::vector<int> shares;
         int balance = ShownCoins(), finished = 0;
         const int stored = Data().krell();
-        const std::string eventBefore = LastEvent();
+        const size_t earnedBefore = Earnings().size();
         const auto landed = [&] { shares.push_back(ShownCoins() - std::exchange(balance, ShownCoins())); };
         DialogManager::I().OnClaimCoin(value, "Test", {0, 0}, {100, 300}, landed,
                                        [&, &expected = expected] { finished += shares == expected; });
@@ -36,9 +37,10 @@ TEST_F(Rewards, FlyingIconsShowSharesThatAddUpToTheValue) {
         EXPECT_EQ(finished, value > 0);
         // Nothing, or less than nothing, is no payment at all.
         EXPECT_EQ(Data().krell() - stored, std::max(value, 0));
-        if (value <= 0) {
-            EXPECT_EQ(LastEvent(), eventBefore);
-        }
+        // The journal has the payment as the icons hand it over, one earning a share.
+        std::vector<std::string> logged;
+        for (const int share : expected) logged.push_back(fmt::format("coin {} Test", share));
+        EXPECT_EQ(Earnings(earnedBefore), logged) << value;
     }
     Run(1);
     EXPECT_TRUE(World::Root().AllInChildren<Fx_ClampItem>().empty());

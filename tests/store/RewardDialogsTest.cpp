@@ -12,6 +12,7 @@
 #include "shell/dialogs/params/MessageParams.h"
 #include "shell/dialogs/params/RewardParams.h"
 #include "store/boosters/Boosters.h"
+#include "store/gifts/GiftClaim.h"
 #include "store/rewards/BookedPrize.h"
 #include "support/ShellFixture.h"
 
@@ -242,6 +243,29 @@ TEST_F(RewardClaim, GrantsEveryKindOncePerOpening) {
     EXPECT_THAT((std::vector{Data().krell(), Data().diamond(), Data().epickey(), Data().commonkey(), Data().GetStone(3),
                              Data().GetFragment(2)}),
                 ElementsAre(500, 7, 1, 2, 4, 6));
+}
+
+// Coins and gems are logged share by share as they fly, whether the dialog books them or its opener did; other
+// goods as one earning.
+TEST_F(RewardClaim, LogsCoinsAndGemsShareByShare) {
+    std::vector<std::string> gems(9, "gem 7 test");
+    gems.emplace_back("gem 12 test");
+    const struct {
+        std::string_view claim;
+        std::function<void()> open;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"coins", [] { Open(BuyKrellDialogParams(500, "test")); }, std::vector<std::string>(10, "coin 50 test")},
+        {"booked gems", [] { HandOverGift(CurrencyType::GEM, 75, "test", false); }, gems},
+        {"keys", [] { Open(EpicKeyDialogParams(3, "test")); }, {"epic_key 3 test"}},
+    };
+    for (const auto& [claim, open, logged] : cases) {
+        const size_t before = Earnings().size();
+        open();
+        Run(Moment);
+        DialogManager::Hide();
+        EXPECT_EQ(Earnings(before), logged) << claim;
+    }
 }
 
 // What the video adds is stored as it ends, though its coins are still in the air. (Whether it doubles or triples

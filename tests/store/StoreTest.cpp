@@ -121,6 +121,18 @@ TEST_F(PackGrant, ArrivesOnceHoweverItsDialogEnds) {
     }
 }
 
+// As it opens, a pack logs its coins and gems in the shares that fly to the top bar, and the rest as one earning
+// each, in the order of its list.
+TEST_F(PackGrant, LogsItsGoodsAsTheyAreHandedOver) {
+    std::vector<std::string> logged(10, "gem 140 test");
+    logged.insert(logged.end(), 10, "coin 8000 test");
+    logged.insert(logged.end(), {"hero_0 30 test", "stone_0 20 test"});
+    const size_t before = Earnings().size();
+    DeliverPack(BuyPackDialogParams::OnGetStarterPack("test"));
+    CloseEverything();
+    EXPECT_EQ(Earnings(before), logged);
+}
+
 // The remove-ads pack lifts the ads it sells. A cancelled purchase leaves the popup open and changes nothing.
 TEST_F(PackGrant, OneTimePopupsSellOnlyWhatIsPaidFor) {
     DialogManager::Show(DialogIndex::PopupRemoveAds);

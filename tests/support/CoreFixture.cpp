@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <map>
+
 #include "core/match/Selection.h"
 #include "core/timers/TrueTime.h"
 #include "engine/scene/Template.h"
@@ -47,6 +50,19 @@ std::vector<std::string> CoreFixture::EarnedAt(std::string_view items) {
         if (item.starts_with(items)) locations.push_back(location);
     }
     return locations;
+}
+
+std::vector<std::string> CoreFixture::Earnings(size_t from) {
+    std::vector<std::string> earnings;
+    for (const AnalyticsEvent& event : Platform::I().Sandbox().analytics.Events()) {
+        if (event.name != "earn_virtual_currency") continue;
+        std::map<std::string, std::string> texts;
+        for (const AnalyticsParameter& parameter : event.parameters)
+            if (const auto* text = std::get_if<std::string>(&parameter.value)) texts[parameter.name] = *text;
+        earnings.push_back(fmt::format("{} {} {}", texts["itemsID"], texts["value"], texts["location"]));
+    }
+    earnings.erase(earnings.begin(), earnings.begin() + static_cast<std::ptrdiff_t>(std::min(from, earnings.size())));
+    return earnings;
 }
 
 void CoreFixture::Step(double seconds) {

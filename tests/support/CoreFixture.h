@@ -22,6 +22,8 @@ protected:
     static std::string LastEvent();
     // Where each earning was logged, the first first, of the items whose names begin so ("hero_" for fragments).
     static std::vector<std::string> EarnedAt(std::string_view items);
+    // Every earning logged from the one at that place on, the first first, as "ITEM VALUE LOCATION".
+    static std::vector<std::string> Earnings(size_t from = 0);
 
     static void Step(double seconds);
     static void Run(double seconds);

@@ -51,9 +51,9 @@ void WinRewards::Book(const CampaignWin& win, bool isTutorial) {
     DialogManager& dialogs = DialogManager::I();
     dialogs.BookCoin(coinReward, Location);
     dialogs.BookDiamond(gemReward, Location);
-    // The card's fragments are stored with the win, so that a player who leaves before the card turns keeps them;
-    // they are logged as the card hands them over.
-    if (HasHeroCard()) DataManager::I().StoreFragment(idHero, valueHero);
+    // The card's fragments are stored and logged with the win, under the location of the reveal that shows them, so
+    // that a player who leaves before the card turns keeps them and the journal has them.
+    if (HasHeroCard()) DataManager::I().AddFragment(idHero, valueHero, CardsLocation);
 }
 
 void WinRewards::Show() const {
@@ -90,8 +90,9 @@ void WinRewards::Multiply() {
         // Fragments are not saved by their grant.
         DataManager::I().SaveGameData();
     }
-    // The card shows the multiplied fragments; what they add to those stored with the win is stored now.
-    if (HasHeroCard()) DataManager::I().StoreFragment(idHero, Saturated(int64_t{valueHero} * (factor - 1)));
+    // The card shows the multiplied fragments; what they add to those stored with the win is stored and logged now.
+    if (HasHeroCard())
+        DataManager::I().AddFragment(idHero, Saturated(int64_t{valueHero} * (factor - 1)), CardsLocation);
     for (int* amount : {&coinReward, &gemReward, &valueHero}) *amount = Saturated(int64_t{*amount} * factor);
     ShowReward();
     *countWin = 0;
@@ -121,8 +122,6 @@ void WinRewards::ShowReward() const {
 
 BaseDialog* WinRewards::OpenHeroCard() const {
     if (!HasHeroCard()) return nullptr;
-    // One grant of what the card shows, the multiplier's share included.
-    DataManager::LogFragment(idHero, valueHero, CardsLocation);
     PopupShowCardHeroParams card(idHero, valueHero);
     card.booked = true;
     return DialogManager::Show(DialogIndex::PopupShowCardHero, card);

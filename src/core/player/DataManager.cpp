@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view RecordKey = "SAVE_GAME_DATA", DamagedRecordKey = "SAVE_GAME_DATA.damaged";
 constexpr std::string_view BracketKey = "tournament.data";
+constexpr int MostShares = 10;
 // A stored text no longer than this counts as no record.
 constexpr size_t BlankRecordLength = 10;
 
@@ -40,6 +41,13 @@ std::optional<GameSaveData> ReadRecord() {
 }
 
 }  // namespace
+
+std::vector<int> SharesOf(int amount) {
+    const int count = std::clamp(amount, 0, MostShares);
+    std::vector<int> shares(static_cast<size_t>(count), count > 0 ? amount / count : 0);
+    if (count > 0) shares.back() += amount % count;
+    return shares;
+}
 
 bool DataManager::HoldsSoundRecord(const Preferences::Values& stored) {
     const auto found = stored.find(RecordKey);
@@ -78,6 +86,13 @@ void DataManager::Earn(int& balance, std::string_view item, int amount, std::str
     AnalyticsManager::instance().earn_virtual_currency(item, amount, "", location);
 }
 
+void DataManager::EarnInShares(int& balance, std::string_view item, int amount, std::string_view location) {
+    if (amount <= 0) return;
+    Change(balance, amount);
+    for (const int share : SharesOf(amount))
+        AnalyticsManager::instance().earn_virtual_currency(item, share, "", location);
+}
+
 void DataManager::Spend(int& balance, std::string_view item, int amount, std::string_view location) {
     Change(balance, -int64_t{amount});
     AnalyticsManager::instance().spend_virtual_currency(item, amount, "", location);
@@ -105,20 +120,12 @@ void DataManager::SpendStone(int id, int value, std::string_view location) {
 int DataManager::GetFragment(int index_hero) { return Fragments(index_hero).Get(); }
 
 void DataManager::AddFragment(int index_hero, int value, std::string_view location) {
-    StoreFragment(index_hero, value);
-    LogFragment(index_hero, value, location);
-}
-
-void DataManager::StoreFragment(int index_hero, int value) {
-    Fragments(index_hero).Add(value);
+    const StoredInt fragments = Fragments(index_hero);
+    fragments.Add(value);
     OnItemChange();
-}
-
-void DataManager::LogFragment(int index_hero, int value, std::string_view location) {
-    const std::string key = Fragments(index_hero).key;
     AnalyticsManager& analytics = AnalyticsManager::instance();
-    if (value > 0) return analytics.earn_virtual_currency(key, value, "", location);
-    analytics.spend_virtual_currency(key, Saturated(-int64_t{value}), "", location);
+    if (value > 0) return analytics.earn_virtual_currency(fragments.key, value, "", location);
+    analytics.spend_virtual_currency(fragments.key, Saturated(-int64_t{value}), "", location);
 }
 
 void DataManager::UnlockAds() {

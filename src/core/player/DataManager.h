@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/player/CampaignProgress.h"
 #include "core/player/GameSaveData.h"
 #include "core/player/TournamentData.h"
@@ -7,6 +9,10 @@
 #include "engine/storage/Preferences.h"
 
 namespace gm {
+
+// A payment of coins or gems as it is handed over: in up to ten shares, the last taking the remainder (75 as nine of
+// 7 and one of 12, 7 as seven of 1), and none for an amount of 0 or less.
+std::vector<int> SharesOf(int amount);
 
 // The player's data: balances, switches, missions, campaign marks and the tournament bracket.
 // A location names the screen or button behind a change, for analytics. Spending checks no balance: callers do.
@@ -44,6 +50,14 @@ public:
     void SpendKrell(int krell, std::string_view location) { Spend(saveData.krell, "coin", krell, location); }
     void AddDiamond(int diamond, std::string_view location) { Earn(saveData.diamond, "gem", diamond, location); }
     void SpendDiamond(int diamond, std::string_view location) { Spend(saveData.diamond, "gem", diamond, location); }
+    // Coins or gems stored in one sum and logged as they are handed over, one earn event a share. An amount of 0 or
+    // less changes nothing.
+    void AddKrellInShares(int krell, std::string_view location) {
+        EarnInShares(saveData.krell, "coin", krell, location);
+    }
+    void AddDiamondInShares(int diamond, std::string_view location) {
+        EarnInShares(saveData.diamond, "gem", diamond, location);
+    }
     void AddCommonKey(int key, std::string_view location) { Earn(saveData.commonkey, "common_key", key, location); }
     void SpendCommonKey(int key, std::string_view location) { Spend(saveData.commonkey, "common_key", key, location); }
     // The first one makes the epic chest's guide due.
@@ -57,10 +71,6 @@ public:
     void SpendStone(int id, int value, std::string_view location);
     // A negative value spends. The change reaches the disk with the next save.
     void AddFragment(int index_hero, int value, std::string_view location);
-    // The two halves of AddFragment, for fragments that are stored as they are paid for and logged only once a card
-    // hands them over, as one grant of the amount shown.
-    void StoreFragment(int index_hero, int value);
-    static void LogFragment(int index_hero, int value, std::string_view location);
 
     int totalAdsWatched() const { return saveData.totalAdsWatched; }
     int totalIapPurchased() const { return saveData.totalIapPurchased; }
@@ -103,6 +113,7 @@ public:
 private:
     void Change(int& balance, int64_t amount);
     void Earn(int& balance, std::string_view item, int amount, std::string_view location);
+    void EarnInShares(int& balance, std::string_view item, int amount, std::string_view location);
     void Spend(int& balance, std::string_view item, int amount, std::string_view location);
 };
 

@@ -43,7 +43,7 @@ struct Platform::Parts {
         : folder(std::move(dataFolder)),
           preferences(folder, std::move(soundPreferences)),
           deviceId(KeptDeviceId(folder, simulated)),
-          sandboxes(settings, folder, simulated) {}
+          sandboxes(settings, folder, preferences, simulated) {}
 
     Settings settings;
     DataFolder folder;

@@ -86,13 +86,21 @@ int Preferences::SystemError() const { return file_->SystemError(); }
 
 bool Preferences::Flush() {
     if (transactions_ > 0) return !failing_;
-    if (changed_.empty()) return true;
+    if (changed_.empty()) {
+        TellStored();
+        return true;
+    }
     const bool stored = file_->Store(changed_, values_);
     if (stored) changed_.clear();
     if (!stored && !failing_)
         Log::Error("Progress cannot be saved in {} for now: {}", folder_.Path(), file_->Failure());
     failing_ = !stored;
+    if (stored) TellStored();
     return stored;
+}
+
+void Preferences::TellStored() const {
+    if (follower_) follower_->Stored();
 }
 
 void Preferences::KeepCopy() {
@@ -140,6 +148,7 @@ Preferences::Transaction::Transaction(Preferences& preferences)
 Preferences::Transaction::~Transaction() {
     const bool failed = std::uncaught_exceptions() > exceptions_;
     if (failed) preferences_.TakeBack(undoFrom_);
+    if (preferences_.follower_) preferences_.follower_->Ended(preferences_.transactions_, failed);
     if (--preferences_.transactions_ > 0) return;
     preferences_.undo_.clear();
     if (!failed) preferences_.Flush();

@@ -20,6 +20,7 @@ class PreferenceFile;
 class Preferences {
 public:
     class Transaction;
+    class Follower;
 
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
@@ -60,6 +61,11 @@ public:
     const std::string& Failure() const;
     int SystemError() const;
 
+    // The transactions open now: 0 outside any.
+    int Depth() const { return transactions_; }
+    // One follower at a time, told how transactions end and when their changes are on the disk; null for none.
+    void Follow(Follower* follower) { follower_ = follower; }
+
 private:
     // A change made under a transaction, and what it replaced, so that it can be taken back.
     struct Undo {
@@ -77,6 +83,7 @@ private:
     void Recover(bool fileRead);
     void Remember(std::string_view key);
     void TakeBack(size_t undone);
+    void TellStored() const;
 
     const DataFolder& folder_;
     const Check isSound_;
@@ -87,6 +94,18 @@ private:
     Start started_ = Start::Sound;
     int transactions_ = 0;
     std::vector<Undo> undo_;
+    Follower* follower_ = nullptr;
+};
+
+// Whoever keeps a record of what happened alongside the preferences, and must not keep more than the disk does.
+class Preferences::Follower {
+public:
+    virtual ~Follower() = default;
+    // A transaction at this depth (1 for the outermost) is ending; one taken back has stored none of its changes and
+    // never will.
+    virtual void Ended(int depth, bool takenBack) = 0;
+    // Outside any transaction, every change made so far is on the disk.
+    virtual void Stored() = 0;
 };
 
 // Holds every flush until the outermost transaction ends, so that what is changed under it reaches the disk as one

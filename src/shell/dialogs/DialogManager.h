@@ -43,8 +43,8 @@ public:
     void OnShowLoadingIAP();
     void OnHideLoadingIAP();
 
-    // Pays the value at once, and shows it in up to ten icons that fly from a place in the world: the top bar counts
-    // each one's share as it lands.
+    // Pays the value at once, logged share by share, and shows it in up to ten icons (a share each) that fly from a
+    // place in the world: the top bar counts each one's share as it lands.
     void OnClaimCoin(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone = {},
                      Callback allDone = {});
     void OnClaimDiamond(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone = {},

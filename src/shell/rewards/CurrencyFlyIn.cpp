@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/player/DataManager.h"
 #include "engine/base/Log.h"
@@ -13,7 +14,7 @@
 namespace gm {
 namespace {
 
-constexpr int MostIcons = 10, Scatter = 50;
+constexpr int Scatter = 50;
 constexpr float FlightSeconds = 1, SecondsApart = 0.05f;
 
 struct FlyIn {
@@ -47,19 +48,20 @@ void LaunchIcon(const std::shared_ptr<FlyIn>& flyIn, int share, float delay, Nod
     icon->OnRun(flyIn->from + offset, flyIn->to, FlightSeconds, delay, land, 1);
 }
 
+// An icon for each share of the payment.
 void Launch(FlyIn plan, int value, Node& layer) {
-    const int icons = plan.iconsLeft = std::min(value, MostIcons);
+    const std::vector<int> shares = SharesOf(value);
+    plan.iconsLeft = static_cast<int>(shares.size());
     const auto flyIn = std::make_shared<FlyIn>(std::move(plan));
-    for (int i = 0; i < icons; ++i) {
-        const int share = value / icons + (i == icons - 1 ? value % icons : 0);
-        LaunchIcon(flyIn, share, SecondsApart * static_cast<float>(i), layer);
-    }
+    for (size_t i = 0; i < shares.size(); ++i)
+        LaunchIcon(flyIn, shares[i], SecondsApart * static_cast<float>(i), layer);
 }
 
 }  // namespace
 
-// The value is stored before anything flies, so that a game killed in mid-flight keeps it; the top bar holds it back
-// until the icons land. Nothing, or less than nothing, is no payment: it neither flies nor touches the balance.
+// The value is stored before anything flies, so that a game killed in mid-flight keeps it, and logged share by share
+// as the icons will hand it over; the top bar holds it back until they land. Nothing, or less than nothing, is no
+// payment: it neither flies nor touches the balance.
 void DialogManager::OnClaimCoin(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone,
                                 Callback allDone) {
     if (value <= 0) return;
@@ -79,13 +81,13 @@ void DialogManager::OnClaimDiamond(int value, const std::string& location, Vec2 
 void DialogManager::BookCoin(int value, const std::string& location) {
     if (value <= 0) return;
     coinsToShow += value;
-    DataManager::I().AddKrell(value, location);
+    DataManager::I().AddKrellInShares(value, location);
 }
 
 void DialogManager::BookDiamond(int value, const std::string& location) {
     if (value <= 0) return;
     gemsToShow += value;
-    DataManager::I().AddDiamond(value, location);
+    DataManager::I().AddDiamondInShares(value, location);
 }
 
 void DialogManager::ShowBookedCoin(int value, Vec2 from, Vec2 to) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/player/DataManager.h"
+#include "core/player/PaidAction.h"
 #include "core/tables/ConfigDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
@@ -79,7 +80,9 @@ public:
         isOpen = false;
     }
 
+    // One commit, so that the journal has the fragment only once it is stored.
     void OpenCard(int card) {
+        const PaidAction paid;
         if (std::exchange(isOpen, true)) return;
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         Node& tapped = *cards.at(card);

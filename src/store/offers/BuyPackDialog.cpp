@@ -16,11 +16,12 @@ using PackData = BuyPackDialogParams::PackData;
 
 constexpr float ShowDelay = 0.5f;
 
+// Coins and gems are logged in the shares that fly to the top bar.
 void Credit(const PackData& entry, const std::string& location) {
     DataManager& data = DataManager::I();
     switch (entry.item) {
-        case TypeItem::COIN: return data.AddKrell(entry.value, location);
-        case TypeItem::GEM: return data.AddDiamond(entry.value, location);
+        case TypeItem::COIN: return data.AddKrellInShares(entry.value, location);
+        case TypeItem::GEM: return data.AddDiamondInShares(entry.value, location);
         case TypeItem::COMMON_KEY: return data.AddCommonKey(entry.value, location);
         case TypeItem::EPIC_KEY: return data.AddEpicKey(entry.value, location);
         case TypeItem::REMOVE_ADS: return data.UnlockAds();

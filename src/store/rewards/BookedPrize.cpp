@@ -14,12 +14,16 @@ using enum CardData::ItemType;
 int CoinsOf(const CardData& card) { return card.itemType == COIN ? card.value : 0; }
 int GemsOf(const CardData& card) { return card.itemType == GEM ? card.value : 0; }
 
-}  // namespace
-
-void BookCard(const CardData& card, std::string_view location) {
+void HoldBack(const CardData& card) {
     DialogManager& dialogs = DialogManager::I();
     dialogs.coinsToShow += CoinsOf(card);
     dialogs.gemsToShow += GemsOf(card);
+}
+
+}  // namespace
+
+void BookCard(const CardData& card, std::string_view location) {
+    HoldBack(card);
     GrantCard(card, location);
 }
 
@@ -27,8 +31,10 @@ OwedReward ShowBookedCard(const CardData& card) {
     return OwedReward([coins = CoinsOf(card), gems = GemsOf(card)] { DialogManager::ReleaseHeld(coins, gems); });
 }
 
+// The reward-claim dialog shows it, so it is logged as that dialog hands it over.
 BookedPrize::BookedPrize(const CardData& card, std::string_view location) : card_(card), unshown_(true) {
-    BookCard(card, location);
+    HoldBack(card);
+    GrantClaim(card, location);
     // Fragments and stones are not saved by their grant.
     DataManager::I().SaveGameData();
 }

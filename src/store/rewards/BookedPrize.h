@@ -14,7 +14,7 @@ namespace gm {
 class BookedPrize {
 public:
     BookedPrize() = default;
-    // Books the card and saves the player record.
+    // Books the card, coins and gems in the shares that their dialog flies to the top bar, and saves the record.
     BookedPrize(const CardData& card, std::string_view location);
     BookedPrize(BookedPrize&& other) noexcept;
     BookedPrize& operator=(BookedPrize&& other) noexcept;

@@ -55,6 +55,13 @@ void GrantCard(const CardData& card, std::string_view location) {
     }
 }
 
+void GrantClaim(const CardData& card, std::string_view location) {
+    DataManager& data = DataManager::I();
+    if (card.itemType == COIN) return data.AddKrellInShares(card.value, location);
+    if (card.itemType == GEM) return data.AddDiamondInShares(card.value, location);
+    GrantCard(card, location);
+}
+
 OwedReward OweCard(const CardData& card) {
     return OwedReward([card] { GrantCard(card, CardsLocation); });
 }

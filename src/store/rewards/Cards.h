@@ -17,6 +17,8 @@ std::string AmountLabel(int amount);
 int RankGradeOf(int hero);
 
 void GrantCard(const CardData& card, std::string_view location);
+// The same as the reward-claim dialog hands it over: coins and gems are logged in the shares that fly to the top bar.
+void GrantClaim(const CardData& card, std::string_view location);
 // A card that is paid for, and is granted when it is turned.
 OwedReward OweCard(const CardData& card);
 

@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
 
 #include "engine/base/PerRun.h"
 
@@ -14,6 +20,49 @@ using testing::ElementsAre;
 
 struct Services : PlatformFixture {
     static Sandboxes& Sandbox() { return Platform::I().Sandbox(); }
+};
+
+// The events in the journal on the disk, by name, in order.
+std::vector<std::string> JournalOnDisk() {
+    std::vector<std::string> names;
+    std::istringstream lines(Platform::I().Files().Read(SandboxAnalytics::JournalName).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (entry.contains("event")) names.push_back(entry["event"]);
+    }
+    return names;
+}
+
+// While one lives, no file can grow, as on a full disk.
+struct FullDisk {
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+    rlimit usual{};
+};
+
+class Journal : public Services {
+protected:
+    Journal() { Sandbox().analytics.SetCollectionEnabled(true); }
+
+    static void Log(const char* name) { Sandbox().analytics.LogEvent({name}); }
+    // A transaction that is taken back.
+    static void Fail(const char* name) {
+        try {
+            const Preferences::Transaction failed(Prefs());
+            Prefs().SetInt("coins", 5);
+            Log(name);
+            throw std::runtime_error("no room for the goods");
+        } catch (const std::runtime_error&) {
+        }
+    }
 };
 
 TEST(Dates, ReadAndWriteTheSameText) {
@@ -98,6 +147,47 @@ TEST_F(Services, TheEventJournalIsBounded) {
     for (const auto name : {SandboxAnalytics::JournalName, SandboxAnalytics::OlderJournalName})
         EXPECT_THAT(Platform::I().Files().SizeOf(name),
                     testing::AllOf(testing::Gt(0u), testing::Le(SandboxAnalytics::JournalLimit)));
+}
+
+// What is logged under a transaction reaches the journal with its commit, inner ones joining the outer, and never
+// when it is taken back; an outer one that changes nothing has nothing to wait for.
+TEST_F(Journal, WritesWhatATransactionLogsWithItsCommitAndNeverWhatItTakesBack) {
+    Log("before");
+    {
+        const Preferences::Transaction outer(Prefs());
+        Prefs().SetInt("gems", 10);
+        Log("price");
+        {
+            const Preferences::Transaction joined(Prefs());
+            Log("goods");
+        }
+        Fail("bonus");
+        EXPECT_THAT(JournalOnDisk(), ElementsAre("before"));
+    }
+    EXPECT_THAT(JournalOnDisk(), ElementsAre("before", "price", "goods"));
+    Fail("refunded");
+    {
+        const Preferences::Transaction looked(Prefs());
+        Log("looked");
+    }
+    EXPECT_THAT(JournalOnDisk(), ElementsAre("before", "price", "goods", "looked"));
+    std::vector<std::string> kept;
+    for (const AnalyticsEvent& event : Sandbox().analytics.Events()) kept.push_back(event.name);
+    EXPECT_EQ(kept, JournalOnDisk());
+}
+
+// A commit that the disk refused is stored whole by a later flush, and what it logged waits for that flush.
+TEST_F(Journal, WaitsForChangesThatTheDiskRefusedUntilTheyAreStored) {
+    {
+        const FullDisk full;
+        const Preferences::Transaction bought(Prefs());
+        Prefs().SetInt("gems", 10);
+        Log("price");
+    }
+    Fail("refunded");
+    EXPECT_THAT(JournalOnDisk(), testing::IsEmpty());
+    EXPECT_TRUE(Prefs().Flush());
+    EXPECT_THAT(JournalOnDisk(), ElementsAre("price"));
 }
 
 TEST_F(Services, NotificationsAreReplacedByIdAndWaitAcrossRestartsUntilDue) {

@@ -11,8 +11,8 @@ namespace gm {
 
 // The local stand-ins for every outside service. None of them uses the network.
 struct Sandboxes {
-    Sandboxes(const Settings& settings, const DataFolder& folder, bool unattended)
-        : ads(settings), store(settings), analytics(folder), remoteConfig(folder), notifications(folder) {
+    Sandboxes(const Settings& settings, const DataFolder& folder, Preferences& preferences, bool unattended)
+        : ads(settings), store(settings), analytics(folder, preferences), remoteConfig(folder), notifications(folder) {
         if (!unattended) return;
         ads.policy = SandboxAds::Policy::Reward;
         store.policy = SandboxStore::Policy::Buy;
