@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/player/DataManager.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/params/RewardParams.h"
 #include "shell/rewards/Fx_ClampItem.h"
@@ -56,6 +60,44 @@ TEST_F(Rewards, WhatIsInTheAirIsStoredAlready) {
     RestartAfterKill();
     EXPECT_EQ(Data().krell(), coins + 1234);
     EXPECT_EQ(Data().diamond(), gems + 15);
+}
+
+// The top bar leaves out what is held back. Gems in flight, whether claimed then or booked before, let only the
+// bar's held gems through as they land; coins held meanwhile stay out of its coin figure.
+TEST_F(Rewards, TheGemsFlightReleasesTheBarsHeldGemsAndLeavesItsCoinsHeld) {
+    Node& bar = *Template::Find("ui/TopBar").Instantiate();
+    const auto reads = [&](std::string_view figure) { return bar.FindDeepChild(figure)->Get<Text>()->PlainText(); };
+    DialogManager& dialogs = DialogManager::I();
+    const auto book = [&](int coins, int gems) {
+        dialogs.coinsToShow += coins;
+        dialogs.gemsToShow += gems;
+        Data().AddKrell(coins, "Test");
+        Data().AddDiamond(gems, "Test");
+    };
+    const struct {
+        std::string_view flight;
+        std::function<void(int)> fly;
+    } flights[] = {
+        {"claimed", [&](int gems) { dialogs.OnClaimDiamond(gems, "Test", {}, dialogs.vtTargetDiamond); }},
+        {"booked",
+         [&](int gems) {
+             book(0, gems);
+             dialogs.ShowBookedDiamond(gems, {}, dialogs.vtTargetDiamond);
+         }},
+    };
+    for (const auto& [flight, fly] : flights) {
+        const int coinsBefore = Data().krell(), gemsBefore = Data().diamond();
+        book(300, 0);
+        fly(15);
+        RunFrames();
+        EXPECT_EQ(reads("txtGem"), std::to_string(gemsBefore)) << flight;
+        Run(1.5);
+        EXPECT_EQ(reads("txtGem"), std::to_string(gemsBefore + 15)) << flight;
+        EXPECT_EQ(Data().diamond(), gemsBefore + 15) << flight;
+        EXPECT_EQ(reads("txtCoin"), std::to_string(coinsBefore)) << flight;
+        DialogManager::ReleaseHeld(300, 0);
+        EXPECT_EQ(reads("txtCoin"), std::to_string(coinsBefore + 300)) << flight;
+    }
 }
 
 TEST_F(Rewards, WhatIsOwedIsPaidExactlyOnce) {

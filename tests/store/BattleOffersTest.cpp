@@ -5,6 +5,7 @@
 #include "core/player/StoredInt.h"
 #include "engine/services/Platform.h"
 #include "engine/services/sandbox/Sandboxes.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/dialogs/DialogManager.h"
@@ -78,6 +79,23 @@ TEST_F(FreeSpin, AVideoSpinsOnceAndItsCardClosesTheWheel) {
     Run(0.6);
     EXPECT_FALSE(Offer(false).IsActive());
     EXPECT_EQ(AllFragments(), fragments);
+}
+
+TEST_F(FreeSpin, LabelsItsButtonsAndTheDaysCountInEachLanguage) {
+    const struct {
+        Language language;
+        std::string free, cancel, today;
+    } labels[] = {{Language::English, "FREE", "CANCEL", "Today"},
+                  {Language::VietNam, "MIỄN PHÍ", "HỦY", "Hôm nay"},
+                  {Language::Indo, "GRATIS", "BATAL", "Hari ini"}};
+    for (const auto& [language, free, cancel, today] : labels) {
+        Localization::SetLanguage(language);
+        RunFrames();
+        EXPECT_EQ(Reads("txtFree"), free);
+        EXPECT_EQ(Reads("txtCancel"), cancel);
+        EXPECT_EQ(Reads("txtRemaining"), today);
+    }
+    Localization::SetLanguage(Language::English);
 }
 
 TEST_F(FreeSpin, APrizeStillOnTheWheelIsKeptWhenTheGameIsKilled) {

@@ -34,9 +34,9 @@ protected:
 
     static CasinoView& Screen() { return *dynamic_cast<CasinoView*>(ViewManager::I().CurrentView()); }
     static Button& ButtonOf(std::string_view name) { return *Find(name).Get<Button>(); }
+    // The two spins that turn the wheel.
     static bool TakesSpins() {
-        return ButtonOf("FreeButton").IsInteractable() && ButtonOf("AdsButton").IsInteractable() &&
-               ButtonOf("GemButton").IsInteractable();
+        return ButtonOf("FreeButton").IsInteractable() && ButtonOf("AdsButton").IsInteractable();
     }
     static DialogIndex Top() {
         return DialogManager::IsAnyShown() ? DialogManager::CurrentDialog()->dialogID : DialogIndex::None;
@@ -216,6 +216,31 @@ TEST_F(Casino, TenSpinsForGemsAreDealtAsTenCards) {
     Screen().SpinByGem();
     RestartAfterKill();
     EXPECT_EQ(Data().krell(), 40000);
+}
+
+// The ten spins never turn the wheel, so they are open while it turns: the cards and the wheel's prize both arrive,
+// each once, and the prize's claim opens over the cards.
+TEST_F(Casino, TenSpinsMayBeBoughtWhileTheWheelTurns) {
+    Data().AddKrell(4000, "test");
+    Data().AddDiamond(450, "test");
+    Screen().FreeSpin();
+    Run(MidSpin);
+    EXPECT_FALSE(TakesSpins());
+    ASSERT_TRUE(ButtonOf("GemButton").IsInteractable());
+    Screen().SpinByGem();
+    EXPECT_EQ(Data().diamond(), 0);
+    EXPECT_EQ(Top(), DialogIndex::PopupShowReward);
+    EXPECT_EQ(Data().krell(), 22000);
+
+    Run(WholeSpin);
+    EXPECT_EQ(Top(), DialogIndex::BuyKrellDialog);
+    DialogManager::Hide();
+    EXPECT_EQ(Top(), DialogIndex::PopupShowReward);
+    DialogManager::Hide();
+    EXPECT_EQ(Data().krell(), 22000);
+    EXPECT_EQ(TextOf("txtCoin"), "22000");
+    EXPECT_EQ(Data().GetDailyMission(TypeMission::CASINO).number, 11);
+    EXPECT_TRUE(TakesSpins());
 }
 
 // The back key closes whatever lies over the wheel but the ten cards, which stay to be turned.

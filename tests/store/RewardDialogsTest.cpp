@@ -143,6 +143,34 @@ TEST_F(CardReveal, AddsOneCardForAVideoWatchedToTheEnd) {
     EXPECT_TRUE(Shows("objAllReward"));
 }
 
+// Each deal hides the tap hint and brings it back five seconds on. The hints of earlier deals run on, so a quick tap
+// sees one sooner, and the offer of an extra card leaves the hint be; only the summary takes it away.
+TEST_F(CardReveal, EachDealBringsTheTapHintBackFiveSecondsOn) {
+    Open();
+    Run(4.9);
+    EXPECT_FALSE(Shows("txtTapTap"));
+    Run(0.2);
+    EXPECT_TRUE(Shows("txtTapTap"));
+    Tap("btnNextCard");
+    EXPECT_FALSE(Shows("txtTapTap"));
+    Run(2.5);
+    Tap("btnNextCard");
+    Run(2.6);
+    EXPECT_TRUE(Shows("txtTapTap")) << "the second deal's hint, due five seconds after it";
+
+    for (int card = 3; card < 6; ++card) {
+        Run(Moment);
+        Tap("btnNextCard");
+    }
+    Run(5.1);
+    EXPECT_TRUE(Shows("btnVideoAds"));
+    EXPECT_FALSE(Shows("btnNextCard"));
+    EXPECT_TRUE(Shows("txtTapTap"));
+    Tap("btnNoThanks");
+    EXPECT_TRUE(Shows("objAllReward"));
+    EXPECT_FALSE(Shows("txtTapTap"));
+}
+
 // All are stored as the reveal opens, whoever booked them, but each hero card counts the fragments as of itself.
 TEST_F(CardReveal, EachHeroCardCountsTheFragmentsAsOfItself) {
     for (const bool booked : {false, true}) {

@@ -18,6 +18,8 @@
 namespace gm {
 
 // The celebration of an unlock or a rank-up. Whoever gives the player a hero opens it, for it stores the unlock.
+// The back key waits for the burst to end only as long as the template's isSkipDevice holds: the end clears it and
+// nothing sets it again, so a celebration shown again by the same pooled dialog may be left at once.
 class PopupUnlock : public BaseDialog {
 public:
     void Describe(Fields& f) override;
@@ -68,7 +70,6 @@ void PopupUnlock::Setup(const DialogParams* dialogParams) {
     BaseDialog::Setup(dialogParams);
     ID = params->ID;
     isRankup = params->isRankup;
-    isSkipDevice = true;
     skeletonFx->OnEvent.Add(this, &PopupUnlock::OnEventFxUpgrade);
     skeletonFx->OnComplete.Add(this, &PopupUnlock::OnComplete);
 }

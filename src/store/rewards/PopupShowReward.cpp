@@ -126,10 +126,11 @@ private:
         Start(ShowTapHint());
     }
 
+    // Every deal starts its own and leaves the earlier ones running, so a hint may come back sooner after a quick tap.
     Routine ShowTapHint() {
         txtTapTap->SetActive(false);
         co_await Seconds{TapHintSeconds};
-        txtTapTap->SetActive(btnNextCard->IsActive());
+        txtTapTap->SetActive(true);
     }
 
     Routine ShowWhenVideoIsReady() {
@@ -139,7 +140,6 @@ private:
     }
 
     Routine OfferExtraCard() {
-        txtTapTap->SetActive(false);
         btnVideoAds->SetActive(true);
         co_await Seconds{DeclineSeconds};
         btnNoThanks->SetActive(true);

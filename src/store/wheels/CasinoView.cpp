@@ -106,7 +106,6 @@ void CasinoView::Describe(Fields& f) {
     f("RewardTexts", RewardTexts);
     f("FreeButton", FreeButton);
     f("AdsButton", AdsButton);
-    f("GemButton", GemButton);
     f("videoReaddy", videoReaddy);
     f("videoNotReaddy", videoNotReaddy);
     f("winGlow", winGlow);
@@ -220,7 +219,6 @@ void CasinoView::OnSpinVideoEnded(bool watched) {
 
 void CasinoView::SpinByGem() {
     const PaidAction paid;
-    if (isSpinning) return;
     DataManager& data = DataManager::I();
     if (data.diamond() < GemPrice) return OnShowGemPacks();
     data.SpendDiamond(GemPrice, Location);
@@ -263,7 +261,7 @@ Routine CasinoView::SpinAndHandOver(Wheel::Landing landing) {
 }
 
 void CasinoView::SetSpinButtons(bool interactable) {
-    for (const Ref<Button> button : {FreeButton, AdsButton, GemButton}) button->SetInteractable(interactable);
+    for (const Ref<Button> button : {FreeButton, AdsButton}) button->SetInteractable(interactable);
 }
 
 void CasinoView::RefreshVideoButton() {

@@ -28,8 +28,9 @@ enum class CasinoRewardType {
 };
 
 // The casino: a wheel of eight sectors, spun for coins or for a video, and ten spins for gems that are dealt as
-// cards instead. One spin at a time: every spin button rests from the payment until the prize is handed over. A
-// spin's prize is booked as it is paid for, and only shown when the wheel stops.
+// cards instead. One turn of the wheel at a time: its two spin buttons rest from the payment until the prize is
+// handed over. The ten spins never touch the wheel, so they may be bought while it turns. A spin's prize is booked as
+// it is paid for, and only shown when the wheel stops.
 class CasinoView : public View {
 public:
     struct CasinoRewardConfig {
@@ -82,7 +83,7 @@ private:
     Ref<Node> RotateObject;
     std::vector<Ref<Image>> RewardImages;
     std::vector<Ref<Text>> RewardTexts;
-    Ref<Button> FreeButton, AdsButton, GemButton;
+    Ref<Button> FreeButton, AdsButton;
     Ref<Node> videoReaddy, videoNotReaddy, winGlow;
     Ref<Text> txtTimeCountdown, txtRemaining;
 
