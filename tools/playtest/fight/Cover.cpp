@@ -1,7 +1,7 @@
 // How much of a fight the HUD hides: in how many of the frames that frame both fighters a fighter's body lies more
-// than half, or more than a quarter, behind the bars, the pad, a button or a lesson card, in how many it reaches past the edge of the
-// screen, how much of a body the opening, before the fight runs, ever hides or cuts, and how tall the fighters stand
-// on screen while they trade blows.
+// than half, or more than a quarter, behind the bars, the pad, a button or a lesson card, in how many it reaches past
+// the edge of the screen, how much of a body the opening, before the fight runs, ever hides or cuts, and how tall the
+// fighters stand on screen while they trade blows.
 #include <nlohmann/json.hpp>
 
 #include "battle/fighters/InGameManager.h"
