@@ -1,19 +1,26 @@
 #!/usr/bin/python3
-"""Bot fights in the three screen shapes: how often the HUD hides a fighter, and contact sheets to look at.
+"""Bot fights in the three screen shapes: how often the HUD hides a fighter or the screen's edge cuts one, and
+contact sheets to look at.
 
 For each shape, one line of JSON sums the play-test tool's `cover` over the fights: the frames that frame both
-fighters, those in which a fighter is more than half behind the bars, the pad or a button (and their share), those in
-which a fighter reaches past the screen's edge, and the largest share of a body ever hidden. With --sheets, one fight
-of each shape (the seventh, or --sheet-fight from 0) is also drawn a frame every --every seconds, and the frames are
-tiled into DIR/fight-WxH.png.
+fighters; those in which a fighter is more than half, or more than a quarter, behind the bars, the pad or a button,
+and their shares; those in which a fighter reaches past the screen's edge, and their share; the largest share of a
+body ever hidden; the most of a body that any fight's opening hid or cut; and the frames in which the two trade
+blows, with a body's mean height on screen in them, in pixels. The shapes run side by side. The run
+fails when a shape misses a goal: a body cut by the edge in at most 1 % of the frames, over half hidden in at most
+1 %, and every opening clear. With --sheets, one fight of each shape (the seventh, or --sheet-fight from 0) and the
+tutorial are also drawn a frame every --every seconds, and the frames are tiled into DIR/fight-WxH.png and
+DIR/tutorial-WxH.png; the tutorial's own `cover`, in which the lesson cards hide as the HUD does, joins the line.
 
     tools/campaign/framing.py [--fights 20] [--sizes 1280x720 1560x720 1024x768] [--sheets DIR] [--sheet-fight 6]
                               [--every 1]
 """
 
 import argparse
+import concurrent.futures
 import json
 import pathlib
+import sys
 import tempfile
 
 from campaign import FIGHT_LIMIT, HEROES, Game, Stuck
@@ -21,6 +28,8 @@ from campaign import FIGHT_LIMIT, HEROES, Game, Stuck
 # The first levels of the first chapters, before their bosses, against heroes grown far enough to know every move, so that no fight drags.
 CHAPTERS, LEVELS, OPPONENTS_PER_CHAPTER, HERO_LEVEL = 5, 4, 4, 12
 SHEET_COLUMNS, CELL_WIDTH, GUTTER = 6, 400, 4
+# The most of the frames that may show a body cut by the screen's edge, or over half hidden by the HUD.
+MOST_CUT, MOST_COVERED = 0.01, 0.01
 
 
 def fight(game, number, shots=None, every=1.0):
@@ -29,19 +38,34 @@ def fight(game, number, shots=None, every=1.0):
     chapter, level = number // LEVELS % CHAPTERS, number % LEVELS
     opponent = chapter * OPPONENTS_PER_CHAPTER + number % OPPONENTS_PER_CHAPTER
     game(f"fight {number % len(HEROES)} {opponent} {chapter} {level}")
+    return play(game, shots, every)
+
+
+def play(game, shots, every):
+    """Lets the bot fight the fight that is starting to its end; gives its `cover`, and the files of its shots."""
+    step, pictures = every if shots else 2, []
+    while not (state := game.state())["fight"]:
+        game("wait 0.1")
+    if shots:
+        # The opening, as the curtain lifts and the fighters stand ready.
+        for _ in range(4):
+            game("wait 1")
+            pictures.append(shots / f"{len(pictures):03}.png")
+            game(f"shot {pictures[-1]}")
     game("until fighting 30")
     game("bot on")
-    step, pictures = every if shots else 2, []
     while True:
         game(f"wait {step}")
         if shots:
             pictures.append(shots / f"{len(pictures):03}.png")
             game(f"shot {pictures[-1]}")
         state = game.state()
-        if not state["fight"]["running"]:
+        # The tutorial stops running its fight for a while between the lessons and the fight proper.
+        fighters = state["fight"]["player"], state["fight"]["opponent"]
+        if not state["fight"]["running"] and min(fighter["hp"] for fighter in fighters) <= 0:
             break
         if state["fight"]["time"] > FIGHT_LIMIT:
-            raise Stuck(f"fight {number} has run {state['fight']['time']:.0f} s")
+            raise Stuck(f"a fight has run {state['fight']['time']:.0f} s")
     game("bot off")
     return state["cover"], pictures
 
@@ -59,24 +83,48 @@ def tile(pictures, file):
     sheet.save(file)
 
 
+def tutorial(size, sheets, every, seed):
+    """The first launch's tutorial fight, lessons and all, drawn into a contact sheet; gives its `cover`."""
+    game = Game(pathlib.Path(tempfile.mkdtemp(prefix="framing-")), seed, size)
+    game("start")
+    cover, pictures = play(game, pathlib.Path(tempfile.mkdtemp(prefix="framing-shots-")), every)
+    game.quit()
+    tile(pictures, sheets / f"tutorial-{size}.png")
+    return cover
+
+
 def measure(size, fights, sheets, sheet_fight, every, seed):
     game = Game(pathlib.Path(tempfile.mkdtemp(prefix="framing-")), seed, size)
     for hero in HEROES:
         game(f"set {hero['saveKey']}level {HERO_LEVEL}")
     game("set MenuView 2")
     game("start")
-    total = {"size": size, "fights": fights, "frames": 0, "covered": 0, "cut": 0, "worst": 0}
+    total = {"size": size, "fights": fights, "frames": 0, "covered": 0, "quartered": 0, "cut": 0, "worst": 0,
+             "opening": 0, "trading": 0, "tradingHeight": 0}
     for number in range(fights):
         shots = pathlib.Path(tempfile.mkdtemp(prefix="framing-shots-")) if sheets and number == sheet_fight else None
         cover, pictures = fight(game, number, shots, every)
-        for key in ("frames", "covered", "cut"):
+        for key in ("frames", "covered", "quartered", "cut"):
             total[key] += cover[key]
-        total["worst"] = max(total["worst"], round(cover["worst"], 3))
+        for key in ("worst", "opening"):
+            total[key] = max(total[key], round(cover[key], 3))
+        total["tradingHeight"] += cover["tradingHeight"] * cover["trading"]
+        total["trading"] += cover["trading"]
         if pictures:
             tile(pictures, sheets / f"fight-{size}.png")
     game.quit()
-    total["share"] = round(total["covered"] / max(total["frames"], 1), 4)
+    if sheets:
+        total["tutorial"] = tutorial(size, sheets, every, seed)
+    for share, count in (("share", "covered"), ("quarterShare", "quartered"), ("cutShare", "cut")):
+        total[share] = round(total[count] / max(total["frames"], 1), 4)
+    total["tradingHeight"] = round(total["tradingHeight"] / max(total["trading"], 1))
     return total
+
+
+def misses(total):
+    """The goals that a shape's sums miss."""
+    return [goal for goal, missed in (("cut", total["cutShare"] > MOST_CUT), ("covered", total["share"] > MOST_COVERED),
+                                      ("opening", total["opening"] > 0)) if missed]
 
 
 def main():
@@ -90,10 +138,16 @@ def main():
     arguments = options.parse_args()
     if arguments.sheets:
         arguments.sheets.mkdir(parents=True, exist_ok=True)
-    for size in arguments.sizes:
-        print(json.dumps(measure(size, arguments.fights, arguments.sheets, arguments.sheet_fight, arguments.every,
-                                 arguments.seed)),
-              flush=True)
+    missed = False
+    with concurrent.futures.ThreadPoolExecutor(len(arguments.sizes)) as pool:
+        runs = [pool.submit(measure, size, arguments.fights, arguments.sheets, arguments.sheet_fight, arguments.every,
+                            arguments.seed) for size in arguments.sizes]
+        for run in runs:
+            total = run.result()
+            total["missed"] = misses(total)
+            missed = missed or bool(total["missed"])
+            print(json.dumps(total), flush=True)
+    sys.exit(1 if missed else 0)
 
 
 if __name__ == "__main__":

@@ -30,7 +30,6 @@
 namespace gm {
 namespace {
 
-constexpr Vec2 PlayerCorner{-60, 50}, OpponentCorner{60, 50};
 constexpr float GlideSeconds = 1;
 // The next opponent of a chain appears this far above the last.
 constexpr Vec2 EntranceOffset{0, 30};
@@ -174,8 +173,9 @@ Routine InGameManager::IEStartGame() {
 void InGameManager::GlideToCorners() {
     npcP2->StandBy();
     playerP1->StandBy();
-    Tween::Move(this, npcP2->node, OpponentCorner, GlideSeconds);
-    Tween::Move(this, playerP1->node, PlayerCorner, GlideSeconds).Then([this] {
+    // Back to where the fight opened.
+    Tween::Move(this, npcP2->node, currentMap->p2SpawmPoint->WorldPosition(), GlideSeconds);
+    Tween::Move(this, playerP1->node, currentMap->p1SpawmPoint->WorldPosition(), GlideSeconds).Then([this] {
         playerP1->UpdateFacingEnemy();
         npcP2->UpdateFacingEnemy();
     });

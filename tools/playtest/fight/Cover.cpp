@@ -1,5 +1,7 @@
 // How much of a fight the HUD hides: in how many of the frames that frame both fighters a fighter's body lies more
-// than half behind the bars, the pad or a button, and in how many it reaches past the edge of the screen.
+// than half, or more than a quarter, behind the bars, the pad, a button or a lesson card, in how many it reaches past
+// the edge of the screen, how much of a body the opening, before the fight runs, ever hides or cuts, and how tall the
+// fighters stand on screen while they trade blows.
 #include <nlohmann/json.hpp>
 
 #include "battle/fighters/InGameManager.h"
@@ -8,9 +10,11 @@
 #include "battle/skills/CameraFxHandle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/Text.h"
 #include "playtest/Interface.h"
 #include "playtest/Registry.h"
 #include "playtest/fight/Fight.h"
@@ -18,13 +22,17 @@
 namespace gm::playtest {
 namespace {
 
-// A fighter counts as hidden when more than this share of its body is covered.
-constexpr float HiddenShare = 0.5f;
+// A fighter counts as hidden when more than half of its body is covered, and as partly hidden past a quarter.
+constexpr float HiddenShare = 0.5f, PartlyHiddenShare = 0.25f;
 // The body is looked at on a grid of so many points a side.
 constexpr int Columns = 12, Rows = 20;
 // The HUD's pictures stand still but for a lesson that brings a control in, or the HUD coming back after a great move,
 // so their places are looked up only every so many frames: the look-up is what costs.
 constexpr int FramesPerLookUp = 10;
+// Every lesson card of the tutorial holds a title of this name.
+constexpr std::string_view LessonTitle = "lessonTitle";
+// Fighters closer than this, centre to centre, are trading blows.
+constexpr float TradingDistance = 40;
 
 // A picture of the HUD on screen, in canvas units. The controls are round, the bars are not.
 struct Cover {
@@ -50,8 +58,13 @@ struct Tally {
     // The HUD keeps its pictures for the whole fight, and only shows and hides them.
     std::vector<Piece> pieces;
     int sinceLookUp = 0;
-    int frames = 0, covered = 0, cut = 0;
+    int frames = 0, covered = 0, quartered = 0, cut = 0;
     float worst = 0;
+    // The most of a body hidden or off screen while the fighters stand ready, before the fight first runs.
+    float opening = 0;
+    // The frames of the running fight in which the two trade blows, and the sum of a body's height on screen in them.
+    int trading = 0;
+    double tradingHeight = 0;
 };
 
 Tally tally;
@@ -60,13 +73,15 @@ void AddPieces(Node& group, bool round, std::vector<Piece>& pieces) {
     for (const Image* image : group.AllInChildren<Image>()) pieces.push_back({image, round, {}});
 }
 
-// The bars, and everything in the HUD that takes a finger.
+// The bars, the tutorial's lesson cards, and everything in the HUD that takes a finger.
 std::vector<Piece> Pieces() {
     std::vector<Piece> pieces;
     InGameGUI& hud = InGameGUI::I();
     for (const Ref<Hub>& bar : {hud.p1Hub, hud.p2Hub})
         if (bar) AddPieces(*bar->node, false, pieces);
     for (PointerTarget* control : hud.node->AllInChildren<PointerTarget>()) AddPieces(*control->node, true, pieces);
+    for (Text* text : hud.node->AllInChildren<Text>())
+        if (text->node->name == LessonTitle && text->node->Parent()) AddPieces(*text->node->Parent(), false, pieces);
     return pieces;
 }
 
@@ -90,6 +105,8 @@ std::vector<Cover> CoversOver(const Rect& area) {
 // The shares of the body that lie behind the HUD and off screen.
 struct Sight {
     float hidden = 0, outside = 0;
+    // The body's height on screen, in pixels.
+    float height = 0;
 };
 
 Sight SightOf(const BaseCharacter& fighter, const Camera& camera) {
@@ -98,7 +115,8 @@ Sight SightOf(const BaseCharacter& fighter, const Camera& camera) {
     const Rect area = toCanvas.Bounds({body.center - body.halfSize, body.center + body.halfSize});
     const Rect screen = ScreenRect();
     const std::vector<Cover> covers = CoversOver(area);
-    if (covers.empty() && screen.Intersection(area) == area) return {};
+    const float height = area.Size().y * Screen::PixelsPerUnit();
+    if (covers.empty() && screen.Intersection(area) == area) return {.height = height};
     int hidden = 0, outside = 0;
     for (int column = 0; column < Columns; ++column)
         for (int row = 0; row < Rows; ++row) {
@@ -110,7 +128,7 @@ Sight SightOf(const BaseCharacter& fighter, const Camera& camera) {
                 ++hidden;
         }
     constexpr float Points = Columns * Rows;
-    return {hidden / Points, outside / Points};
+    return {hidden / Points, outside / Points, height};
 }
 
 // Only frames that the player sees moving, with both fighters framed, count.
@@ -127,26 +145,40 @@ void Count() {
     if (tally.battle.Get() != battle) tally = {.battle = battle};
     if (!IsCounted(*battle)) return;
     LookUpPieces();
-    float hidden = 0, outside = 0;
+    float hidden = 0, outside = 0, height = 0;
     for (const BaseCharacter* fighter : std::initializer_list<const BaseCharacter*>{battle->Player(), battle->NPC()}) {
         const Sight sight = SightOf(*fighter, *Camera::Main());
         hidden = std::max(hidden, sight.hidden);
         outside = std::max(outside, sight.outside);
+        height = sight.height;
+    }
+    if (battle->isFighting &&
+        glm::distance(battle->Player()->Position(), battle->NPC()->Position()) < TradingDistance) {
+        ++tally.trading;
+        tally.tradingHeight += height;
     }
     ++tally.frames;
     tally.covered += hidden > HiddenShare;
+    tally.quartered += hidden > PartlyHiddenShare;
     tally.cut += outside > 0;
     tally.worst = std::max(tally.worst, hidden);
+    if (!battle->isFighting && battle->fightTime == 0) tally.opening = std::max({tally.opening, hidden, outside});
 }
 
 Json DescribeCover() {
     if (!tally.battle) return nullptr;
-    const double share = tally.frames ? double(tally.covered) / tally.frames : 0;
+    const auto share = [](int count) { return tally.frames ? double(count) / tally.frames : 0; };
     return {{"frames", tally.frames},
             {"covered", tally.covered},
-            {"share", share},
+            {"share", share(tally.covered)},
+            {"quartered", tally.quartered},
+            {"quarterShare", share(tally.quartered)},
             {"cut", tally.cut},
-            {"worst", tally.worst}};
+            {"cutShare", share(tally.cut)},
+            {"worst", tally.worst},
+            {"opening", tally.opening},
+            {"trading", tally.trading},
+            {"tradingHeight", tally.trading ? tally.tradingHeight / tally.trading : 0}};
 }
 
 const FrameHook hook(Count);
