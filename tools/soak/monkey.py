@@ -29,7 +29,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 # The ways out that the screens themselves offer, the likeliest way home first. The back key comes last. A level of
 # the map comes just before it: the map's first lesson holds the back key until the level it points at is tapped.
 WAYS_OUT = ["OnHome", "btnHome", "OnClose", "btnClose", "OnCloseHelp", "OnNoThank", "OnNoThanks", "OnCancel",
-            "OnResume", "OnBack", "btnBack", "btnExit", "OnExit", "OnSelectLevel"]
+            "OnResume", "OnBack", "btnBack", "btnExit", "OnExit", "OnSelectLevel", "OnNextCard"]
 STEPS_HOME = 60
 GLANCE = 30
 PATIENCE = 300  # real seconds that one command may take, sanitizers and all
