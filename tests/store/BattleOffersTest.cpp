@@ -141,6 +141,21 @@ TEST_F(LuckyCards, DealOnePrizeOfEachKindWorthMoreOnTheChaptersLastLevel) {
     }
 }
 
+// The win is stored as the cards are dealt and moves the selection on to the next chapter, but the deal is the one
+// for the chapter's last boss, just beaten.
+TEST_F(LuckyCards, AreDealtForTheBossJustBeatenThoughItsWinIsStoredAsTheyShow) {
+    CampaignSelection::MapSelected = 0;
+    CampaignSelection::LevelSelected = 14;
+    Begin();
+    Foe().SetTraining(true);
+    InGameGUI::I().ActEndFight(true);
+    ASSERT_TRUE(RunUntil([] { return Offer(true).IsActive(); }));
+    EXPECT_EQ(std::pair(CampaignSelection::MapSelected, CampaignSelection::LevelSelected), std::pair(1, 0));
+    EXPECT_EQ(CardOf(CurrencyType::KRELLE).value, 2000);
+    EXPECT_EQ(CardOf(CurrencyType::GEM).value, 50);
+    EXPECT_EQ(CardOf(CurrencyType::FRAGMENT).value, 10);
+}
+
 TEST_F(LuckyCards, TheFirstIsFreeTheOthersCostAVideoAndNoneOffersTheMultiplier) {
     Deal(4);
     CardOf(CurrencyType::GEM).OnOpenCard();

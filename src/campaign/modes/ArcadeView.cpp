@@ -100,10 +100,9 @@ class ArcadeView : public FighterChoice {
     void ShowStage() { txtStage->SetText(StageName(GameManager::I().map)); }
 
     void OnFight() {
-        if (IsLocked(currentIndex)) return OnLockedHero();
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+        SendToFight(currentIndex);
         GameManager& match = GameManager::I();
-        match.SetPlayer(currentIndex);
         if (match.gameMode == GameMode::TRANING) return match.OnPlay();
         DialogManager::Show(DialogIndex::BoosterDialog);
     }

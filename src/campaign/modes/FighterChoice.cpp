@@ -79,11 +79,8 @@ int FighterChoice::LastHero() {
 
 void FighterChoice::RememberHero(int hero) { DataManager::I().saveData.lastHeroChoose = hero; }
 
-bool FighterChoice::IsLocked(int hero) { return !ConfigDataManager::Hero(hero).getUnlocked(); }
-
-const CharacterItem& FighterChoice::SlotOf(int hero) const {
-    return **std::ranges::find_if(fighterList,
-                                  [hero](const Ref<CharacterItem>& slot) { return slot->fighterIndex == hero; });
+void FighterChoice::SendToFight(int hero) {
+    if (ConfigDataManager::Hero(hero).getUnlocked()) GameManager::I().SetPlayer(hero);
 }
 
 void FighterChoice::ShowDifficulty() {

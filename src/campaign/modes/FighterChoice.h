@@ -37,9 +37,9 @@ protected:
     // The hero chosen last time, while it is still in the roster.
     static int LastHero();
     static void RememberHero(int hero);
-    // A locked hero is only shown, and never sent to fight.
-    static bool IsLocked(int hero);
-    const CharacterItem& SlotOf(int hero) const;
+    // Makes the chosen hero the one who fights. A locked hero, whom only a damaged record brings back chosen, is
+    // only shown: the fight stays the current hero's.
+    static void SendToFight(int hero);
 
     void ShowDifficulty();
     // The game mode's coins for the shown difficulty; a survival chain's are not known ahead.

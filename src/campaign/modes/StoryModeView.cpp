@@ -164,10 +164,9 @@ class StoryModeView : public FighterChoice, public CampaignSelection {
 
     // The chosen hero fights; the difficulty is only for show, as the campaign's own decides the fight.
     void StartGame() {
-        if (IsLocked(currentIndex)) return OnLockedHero(SlotOf(currentIndex));
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+        SendToFight(currentIndex);
         GameManager& match = GameManager::I();
-        match.SetPlayer(currentIndex);
         if (match.gameMode == GameMode::TRANING) {
             match.OnPlay();
         } else {
