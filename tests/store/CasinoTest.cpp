@@ -142,8 +142,9 @@ TEST_F(Casino, TheWheelStopsOnThePrizeThatWasPaid) {
                 highest = label->node;
         return TextOf(*highest);
     };
+    // Twenty spins, so that even a run whose random source an earlier test has moved on lands in several sectors.
     std::set<std::string> landings;
-    for (int spin = 0; spin < 10; ++spin) {
+    for (int spin = 0; spin < 20; ++spin) {
         Data().AddKrell(4000, "test");
         const int before = Data().krell();
         Screen().FreeSpin();
