@@ -16,6 +16,12 @@ Preferences::Preferences(const DataFolder& folder, Check isSound)
     const Reading reading = file_->Read(values_);
     if (reading == Reading::Unreadable)
         throw std::runtime_error(fmt::format("{} cannot be read: {}", folder_.PathOf(FileName), file_->Failure()));
+    digest_ = ValuesDigest::Of(values_);
+    // The player hears of it at once, rather than after the first thing that would have been kept.
+    if (!file_->Writable()) {
+        failing_ = true;
+        Log::Error("Progress cannot be saved in {}: {}", folder_.Path(), file_->Failure());
+    }
     if (reading == Reading::Sound && Holds(values_)) {
         KeepCopy();
         return;
@@ -52,15 +58,26 @@ void Preferences::Set(std::string_view key, Value value) {
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value) return;
     Remember(key);
-    values_.insert_or_assign(std::string(key), std::move(value));
+    Put(key, std::move(value));
     changed_.emplace(key);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
     if (!values_.contains(key)) return;
     Remember(key);
-    values_.erase(std::string(key));
+    Put(key, std::nullopt);
     changed_.emplace(key);
+}
+
+void Preferences::Put(std::string_view key, std::optional<Value> value) {
+    const auto entry = values_.find(key);
+    if (entry != values_.end()) {
+        digest_.Remove(key, entry->second);
+        values_.erase(entry);
+    }
+    if (!value) return;
+    digest_.Add(key, *value);
+    values_.emplace(std::string(key), std::move(*value));
 }
 
 void Preferences::Remember(std::string_view key) {
@@ -73,10 +90,7 @@ void Preferences::Remember(std::string_view key) {
 void Preferences::TakeBack(size_t undone) {
     for (; undo_.size() > undone; undo_.pop_back()) {
         Undo& change = undo_.back();
-        if (change.previous)
-            values_.insert_or_assign(change.key, std::move(*change.previous));
-        else
-            values_.erase(change.key);
+        Put(change.key, std::move(change.previous));
         if (!change.wasChanged) changed_.erase(change.key);
     }
 }
@@ -87,7 +101,7 @@ int Preferences::SystemError() const { return file_->SystemError(); }
 bool Preferences::Flush() {
     if (transactions_ > 0) return !failing_;
     if (changed_.empty()) return true;
-    const bool stored = file_->Store(changed_, values_);
+    const bool stored = file_->Store(changed_, values_, digest_);
     if (stored) changed_.clear();
     if (!stored && !failing_)
         Log::Error("Progress cannot be saved in {} for now: {}", folder_.Path(), file_->Failure());
@@ -102,32 +116,51 @@ void Preferences::KeepCopy() {
     Log::Warning("No new copy of the preferences could be made: {}", file_->Failure());
 }
 
-std::string Preferences::SetAside() {
-    std::string name;
-    for (int number = 1; name.empty() || folder_.Exists(name); ++number)
-        name = fmt::format("preferences.damaged-{}.db", number);
-    file_->Close();
+std::string Preferences::SetAside(std::string_view name) {
+    if (name == FileName) file_->Close();
+    std::string aside;
+    for (int number = 1; aside.empty() || folder_.Exists(aside); ++number)
+        aside = fmt::format("preferences.damaged-{}.db", number);
     for (const std::string_view suffix : {"-wal", ""}) {
-        const std::string part = fmt::format("{}{}", FileName, suffix);
-        if (folder_.Exists(part) && !folder_.Rename(part, fmt::format("{}{}", name, suffix)))
-            throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside", folder_.PathOf(part)));
+        const std::string part = fmt::format("{}{}", name, suffix);
+        if (!folder_.Exists(part) || folder_.Rename(part, aside + std::string(suffix))) continue;
+        // Storing anything now could write over what may be the only progress left: this session keeps nothing.
+        file_->Refuse(errno);
+        return fmt::format("left in place, as it cannot be set aside ({})", file_->Failure());
     }
-    return name;
+    return "set aside as " + aside;
 }
 
 void Preferences::Recover(bool fileRead) {
     Values copy;
-    const bool copyRead = PreferenceFile(folder_.PathOf(CopyName)).Read(copy) == Reading::Sound;
-    // Values that read back but do not hold together still beat nothing: only a copy that holds replaces them.
-    if (fileRead && !(copyRead && Holds(copy)))
-        return Log::Error("{} holds damaged values, and there is no good copy to go back to", folder_.PathOf(FileName));
+    const bool hadCopy = folder_.Exists(CopyName);
+    const bool copyRead = hadCopy && PreferenceFile(folder_.PathOf(CopyName)).Read(copy) == Reading::Sound;
+    const bool copyHolds = copyRead && Holds(copy);
     const bool existed = folder_.Exists(FileName);
-    const std::string keptAs = SetAside();
-    values_ = copyRead ? std::move(copy) : Values{};
-    started_ = !copyRead ? Start::Afresh : existed ? Start::Restored : Start::Sound;
-    Log::Error("{} is {}; starting {}", folder_.PathOf(FileName),
-               existed ? "damaged and has been set aside as " + keptAs : "missing",
-               copyRead ? "from the last good copy" : "afresh, as there is no good copy");
+    // Values that read back but do not hold together still beat nothing, the newer first: the game keeps what of
+    // them it can. A file that reads stays where it is, so that a check it keeps failing does not set it aside at
+    // every start.
+    started_ = copyHolds  ? existed ? Start::Restored : Start::Sound
+               : fileRead ? Start::KeptInPart
+               : copyRead ? Start::RestoredInPart
+                          : Start::Afresh;
+    const bool fileGoes = copyHolds || !fileRead;
+    std::string what = existed ? "does not read whole" : "is missing";
+    if (existed && fileGoes) what += fmt::format(" and is {}", SetAside(FileName));
+    if (hadCopy && !copyHolds)
+        what += fmt::format("; its copy does not read whole either and is {}", SetAside(CopyName));
+    Log::Error("{} {}; starting {}", folder_.PathOf(FileName), what,
+               copyHolds  ? "from the last good copy"
+               : fileRead ? "from its own values, as there is no good copy"
+               : copyRead ? "from the copy's values, as there is no good copy"
+                          : "afresh, as there is no good copy");
+    if (fileGoes) StartFrom(copyRead ? std::move(copy) : Values{});
+}
+
+void Preferences::StartFrom(Values values) {
+    values_ = std::move(values);
+    digest_ = ValuesDigest::Of(values_);
+    changed_.clear();
     for (const auto& [key, value] : values_) changed_.insert(key);
     Flush();
 }

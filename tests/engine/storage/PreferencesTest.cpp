@@ -99,6 +99,69 @@ TEST_F(StoredPreferences, ADamagedFileIsSetAsideForTheCopyFromTheLastStart) {
     }
 }
 
+TEST_F(StoredPreferences, AFlippedBitOrACutAnywhereInTheFileNeverChangesWhatIsRead) {
+    {
+        Preferences preferences(folder);
+        for (int key = 0; key < 60; ++key) preferences.SetInt(fmt::format("campaign.star.{}", key), key % 2);
+        preferences.SetFloat("volume", 0.75f);
+        preferences.SetString("record", R"({"coins":1234567,"gems":40})" + std::string(1500, ' '));
+        ASSERT_TRUE(preferences.Flush());
+    }
+    // This start leaves the copy.
+    const Preferences::Values sound = Preferences(folder).All();
+    const std::string bytes = *folder.Read(Preferences::FileName);
+    const size_t record = bytes.find("1234567"), bits = bytes.size() * 8;
+    ASSERT_NE(record, std::string::npos);
+
+    std::vector<std::pair<std::string, bool>> damages;  // each with whether it must be found
+    const auto flip = [&](size_t bit, bool mustBeFound) {
+        std::string damaged = bytes;
+        damaged[bit / 8] ^= static_cast<char>(1 << bit % 8);
+        damages.emplace_back(damaged, mustBeFound);
+    };
+    for (size_t bit = 0; bit < bits; bit += bits / 150 | 1) flip(bit, false);
+    // The versions that SQLite must be to write it, and to read it.
+    for (const size_t bit : {18 * 8, 18 * 8 + 2, 19 * 8, 19 * 8 + 2}) flip(bit, true);
+    for (size_t bit = record * 8; bit < (record + 7) * 8; bit += 3) flip(bit, true);
+    for (const size_t length : {size_t{100}, size_t{4095}, size_t{8191}, bytes.size() / 2, bytes.size() - 1})
+        damages.emplace_back(bytes.substr(0, length), true);
+
+    for (size_t each = 0; each < damages.size(); ++each) {
+        const auto& [damaged, mustBeFound] = damages[each];
+        folder.Delete(fmt::format("{}-wal", Preferences::FileName));
+        folder.Write(Preferences::FileName, damaged);
+        const Preferences preferences(folder);
+        EXPECT_EQ(preferences.All(), sound) << "damage " << each;
+        // What is found gives way to the copy; what is not has changed nothing that is read.
+        if (mustBeFound) {
+            EXPECT_EQ(preferences.Started(), Preferences::Start::Restored) << "damage " << each;
+        }
+        Preferences::Values copy;
+        EXPECT_EQ(PreferenceFile(folder.PathOf(Preferences::CopyName)).Read(copy), PreferenceFile::Reading::Sound);
+        EXPECT_EQ(copy, sound) << "damage " << each;
+    }
+}
+
+TEST_F(StoredPreferences, AFileFromBeforeTheDigestIsJudgedBySQLiteAloneUntilItsNextCommit) {
+    Store(40);
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.PathOf(Preferences::FileName).c_str(), &file), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(file, "DROP TABLE digest; PRAGMA application_id=0; UPDATE preferences SET value=41", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(file);
+    EXPECT_EQ(StoredGems(), 41);
+    Store(42);
+    std::string flipped = *folder.Read(Preferences::FileName);
+    const size_t gems = flipped.rfind("gems");
+    ASSERT_NE(gems, std::string::npos);
+    flipped[gems] ^= 4;
+    folder.Write(Preferences::FileName, flipped);
+    // The copy is from the start before the last commit.
+    EXPECT_EQ(StoredGems(), 41);
+    EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("last good copy")));
+}
+
 // The game's test of a file it can go on from: its "record" must not be "broken".
 bool RecordHolds(const Preferences::Values& values) {
     const auto record = values.find("record");
@@ -143,16 +206,76 @@ TEST_F(StoredRecord, ThatDoesNotHoldNeverBecomesTheCopyAndStaysWhenTheCopyIsNoBe
     Store("broken", 80);
     std::filesystem::copy_file(folder.PathOf(Preferences::FileName), folder.PathOf(Preferences::CopyName),
                                std::filesystem::copy_options::overwrite_existing);
-    // Both hold the broken record now: the file is kept as it is, with its other values, and nothing is set aside.
+    // Both hold the broken record now: the file is kept where it is, with its other values, and the copy that is no
+    // better is set aside.
     Store("broken", 90);
-    {
+    for (int start = 0; start < 2; ++start) {
         const Preferences preferences(folder, RecordHolds);
-        EXPECT_EQ(preferences.Started(), Preferences::Start::Sound);
+        EXPECT_EQ(preferences.Started(), Preferences::Start::KeptInPart);
         EXPECT_EQ(preferences.GetInt("gems"), 90);
     }
-    EXPECT_EQ(Copy().at("gems"), Preferences::Value(80));
-    EXPECT_FALSE(folder.Exists("preferences.damaged-1.db"));
+    EXPECT_FALSE(folder.Exists(Preferences::CopyName));
+    Preferences::Values aside;
+    PreferenceFile(folder.PathOf("preferences.damaged-1.db")).Read(aside);
+    EXPECT_EQ(aside.at("gems"), Preferences::Value(80));
+    EXPECT_FALSE(folder.Exists("preferences.damaged-2.db"));
     EXPECT_THAT(Log::Errors(), testing::Each(HasSubstr("no good copy")));
+}
+
+// The bytes of a file that holds those values, as an orderly quit leaves it.
+std::string StoredFile(std::string_view record, int gems) {
+    const TemporaryFolder scratch;
+    const DataFolder folder(scratch.Path());
+    {
+        Preferences preferences(folder, RecordHolds);
+        preferences.SetString("record", record);
+        preferences.SetInt("gems", gems);
+        preferences.Flush();
+    }
+    return *folder.Read(Preferences::FileName);
+}
+
+TEST(BothCopies, WhenDamagedAreBothKeptAsideAndTheStartTakesWhatReadsWhole) {
+    using enum Preferences::Start;
+    const std::string garbled(8192, 'x'), newer = StoredFile("broken", 60), older = StoredFile("broken", 50);
+    const Preferences::Values fromNewer{{"gems", 60}, {"record", "broken"}},
+        fromOlder{{"gems", 50}, {"record", "broken"}};
+    const std::nullopt_t missing = std::nullopt;
+    const struct {
+        std::optional<std::string> file, copy;
+        Preferences::Start start;
+        Preferences::Values values;
+        std::vector<std::string> aside;
+    } cases[] = {
+        {garbled, garbled, Afresh, {}, {garbled, garbled}},
+        {"", garbled, Afresh, {}, {"", garbled}},
+        {garbled, older, RestoredInPart, fromOlder, {garbled, older}},
+        {missing, older, RestoredInPart, fromOlder, {older}},
+        // A file that reads stays in use, and its values are the newer.
+        {newer, garbled, KeptInPart, fromNewer, {garbled}},
+        {newer, older, KeptInPart, fromNewer, {older}},
+    };
+    for (size_t each = 0; each < std::size(cases); ++each) {
+        const auto& [file, copy, start, values, aside] = cases[each];
+        const TemporaryFolder temporary;
+        const DataFolder folder(temporary.Path());
+        if (file) folder.Write(Preferences::FileName, *file);
+        folder.Write(Preferences::CopyName, *copy);
+        {
+            const Preferences preferences(folder, RecordHolds);
+            EXPECT_EQ(preferences.Started(), start) << "case " << each;
+            EXPECT_EQ(preferences.All(), values) << "case " << each;
+        }
+        for (size_t number = 1; number <= aside.size(); ++number)
+            EXPECT_EQ(folder.Read(fmt::format("preferences.damaged-{}.db", number)), aside[number - 1])
+                << "case " << each;
+        EXPECT_FALSE(folder.Exists(fmt::format("preferences.damaged-{}.db", aside.size() + 1))) << "case " << each;
+        // What it started from is stored, and values that do not hold never become the copy.
+        const Preferences again(folder, RecordHolds);
+        EXPECT_EQ(again.All(), values) << "case " << each;
+        EXPECT_EQ(again.Started(), values.empty() ? Sound : KeptInPart) << "case " << each;
+        EXPECT_FALSE(folder.Exists(Preferences::CopyName)) << "case " << each;
+    }
 }
 
 TEST_F(StoredPreferences, IntegersWiderThanTheGameStoresStopAtTheNearestLimit) {
@@ -162,7 +285,10 @@ TEST_F(StoredPreferences, IntegersWiderThanTheGameStoresStopAtTheNearestLimit) {
     for (const auto& [stored, read] : cases) {
         sqlite3* file = nullptr;
         ASSERT_EQ(sqlite3_open(folder.PathOf(Preferences::FileName).c_str(), &file), SQLITE_OK);
-        const std::string change = fmt::format("UPDATE preferences SET value={} WHERE key='gems'", stored);
+        // As a file stored before values had their digest holds them.
+        const std::string change = fmt::format(
+            "UPDATE preferences SET value={} WHERE key='gems'; DROP TABLE IF EXISTS digest; PRAGMA application_id=0",
+            stored);
         EXPECT_EQ(sqlite3_exec(file, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(file);
         EXPECT_EQ(StoredGems(), read) << stored;
