@@ -124,10 +124,11 @@ PreferenceFile::Reading PreferenceFile::Read(Preferences::Values& values) {
                             (CreationRefusal(path_) != 0 || !Writable());
     if (!unwritable || Exists(path_ + "-wal") || Exists(path_ + "-journal")) return reading;
     Close();
-    sqlite3_open_v2(UnchangingUri(path_).c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    OpenAsItStands();
     const Reading unchanged = ReadOpened(values, true);
     // Writing opens it again, the usual way.
     Close();
+    asItStands_ = true;
     return unchanged;
 }
 
@@ -207,10 +208,17 @@ bool PreferenceFile::StoreDigest(const ValuesDigest& digest) {
 }
 
 bool PreferenceFile::CopyTo(const std::string& path) {
+    // A file that could only be read as it stands is copied so too: the usual way asks to write beside it.
+    if (asItStands_) OpenAsItStands();
     if (!Open()) return Fail();
-    Statement copy(database_, "VACUUM INTO ?");
-    copy.Bind(1, path);
-    return copy.Run() || Fail();
+    bool copied = false;
+    {
+        Statement copy(database_, "VACUUM INTO ?");
+        copy.Bind(1, path);
+        copied = copy.Run() || Fail();
+    }
+    if (asItStands_) Close();
+    return copied;
 }
 
 void PreferenceFile::Close() {
@@ -234,6 +242,11 @@ void PreferenceFile::Refuse(int systemError) {
     refused_ = true;
     systemError_ = systemError;
     failure_ = std::strerror(systemError_);
+}
+
+void PreferenceFile::OpenAsItStands() {
+    Close();
+    sqlite3_open_v2(UnchangingUri(path_).c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
 
 bool PreferenceFile::Open() {

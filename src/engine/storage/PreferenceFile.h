@@ -39,6 +39,7 @@ private:
     class Statement;
 
     bool Open();
+    void OpenAsItStands();
     Reading ReadOpened(Preferences::Values& values, bool asItStands);
     bool Run(const char* sql) const;
     bool HoldsDigestOf(const Preferences::Values& values);
@@ -54,6 +55,8 @@ private:
     sqlite3* database_ = nullptr;
     bool writing_ = false;
     bool refused_ = false;
+    // Whether the file could only be read as it stands, never written and never locked.
+    bool asItStands_ = false;
     // Whether the file's header carries the digest's mark.
     bool marked_ = false;
 };

@@ -17,18 +17,16 @@ Preferences::Preferences(const DataFolder& folder, Check isSound)
     if (reading == Reading::Unreadable)
         throw std::runtime_error(fmt::format("{} cannot be read: {}", folder_.PathOf(FileName), file_->Failure()));
     digest_ = ValuesDigest::Of(values_);
+    if (reading == Reading::Sound && Holds(values_))
+        KeepCopy();
+    // A file cut down to nothing looks like a first start, except that an earlier start has left its copy.
+    else if (reading != Reading::Blank || folder_.Exists(CopyName))
+        Recover(reading == Reading::Sound);
     // The player hears of it at once, rather than after the first thing that would have been kept.
-    if (!file_->Writable()) {
+    if (!failing_ && !file_->Writable()) {
         failing_ = true;
         Log::Error("Progress cannot be saved in {}: {}", folder_.Path(), file_->Failure());
     }
-    if (reading == Reading::Sound && Holds(values_)) {
-        KeepCopy();
-        return;
-    }
-    // A file cut down to nothing looks like a first start, except that an earlier start has left its copy.
-    if (reading == Reading::Blank && !folder_.Exists(CopyName)) return;
-    Recover(reading == Reading::Sound);
 }
 
 Preferences::~Preferences() = default;

@@ -1,8 +1,13 @@
 #include "engine/storage/Preferences.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -32,6 +37,35 @@ struct FullDisk {
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
 
     rlimit usual{};
+};
+
+// While one lives, the file or folder cannot be written, by root neither: root ignores the mode, and so the
+// system's flag that forbids any change is set instead.
+class Unwritable {
+public:
+    explicit Unwritable(std::string path) : path_(std::move(path)), held_(Hold(true)) {}
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+    ~Unwritable() { Hold(false); }
+
+    bool Held() const { return held_; }
+
+private:
+    bool Hold(bool held) const {
+        struct stat entry{};
+        if (stat(path_.c_str(), &entry) != 0) return false;
+        if (geteuid() != 0) return chmod(path_.c_str(), (S_ISDIR(entry.st_mode) ? 0500 : 0400) | (held ? 0 : 0200)) == 0;
+        const int file = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool changed = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = held ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        changed = changed && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        if (file >= 0) close(file);
+        return changed;
+    }
+
+    std::string path_;
+    bool held_;
 };
 
 struct StoredPreferences : testing::Test {
@@ -332,6 +366,46 @@ TEST_F(StoredPreferences, ALongSessionNeedsLittleMoreRoomThanItsValues) {
         ASSERT_TRUE(preferences.Flush()) << "flush " << flush;
     }
     EXPECT_TRUE(Log::Errors().empty());
+}
+
+TEST(UnwritableSaves, AreReadAsTheyStandAndKeepNothingFromTheStart) {
+    const struct {
+        const char* kind;
+        std::vector<std::string> locked;  // under the folder that holds the save
+        std::string data;
+        int gems;
+    } kinds[] = {
+        {"a file that may not be written", {"save/preferences.db"}, "save", 40},
+        {"a folder that may not be written", {"save"}, "save", 40},
+        {"neither", {"save/preferences.db", "save"}, "save", 40},
+        {"a folder that cannot be made", {"save"}, "save/new", 0},
+    };
+    for (const auto& [kind, locked, data, gems] : kinds) {
+        const TemporaryFolder temporary;
+        const auto path = [&](std::string_view name) { return fmt::format("{}/{}", temporary.Path(), name); };
+        {
+            const DataFolder folder(path("save"));
+            Preferences preferences(folder);
+            preferences.SetInt("gems", 40);
+            ASSERT_TRUE(preferences.Flush());
+        }
+        std::vector<std::unique_ptr<Unwritable>> held;
+        for (const std::string& name : locked) held.push_back(std::make_unique<Unwritable>(path(name)));
+        if (!held.back()->Held()) GTEST_SKIP() << "Nothing here can be made unwritable";
+        {
+            const DataFolder folder(path(data));
+            Preferences preferences(folder);
+            EXPECT_EQ(preferences.GetInt("gems"), gems) << kind;
+            EXPECT_TRUE(preferences.Failing()) << kind;
+            EXPECT_THAT(preferences.SystemError(), testing::AnyOf(EPERM, EACCES, ENOENT)) << kind;
+            preferences.SetInt("gems", 50);
+            EXPECT_FALSE(preferences.Flush()) << kind;
+            EXPECT_TRUE(preferences.Failing()) << kind;
+        }
+        held.clear();
+        const DataFolder folder(path("save"));
+        EXPECT_EQ(Preferences(folder).GetInt("gems"), 40) << kind;
+    }
 }
 
 // A folder held by another copy is refused; one that cannot be made is logged, and its preferences refuse to save.
