@@ -139,20 +139,20 @@ PreferenceFile::Reading PreferenceFile::ReadOpened(Preferences::Values& values, 
     // SQLite only reads a file whose header asks for a later version than its own, although the system would let
     // it be written: a damaged header. And one that it left whole is so many pages long, unless a log still holds
     // pages that it has not folded in; a cut elsewhere may leave nothing that it reads amiss.
-    if (!asItStands && sqlite3_db_readonly(database_, "main") == 1 && Writable()) return Reading::Damaged;
+    bool whole = asItStands || sqlite3_db_readonly(database_, "main") != 1 || !Writable();
     Statement pageSize(database_, "PRAGMA page_size");
     if (pageSize.NextRow() && SizeOf(path_ + "-wal") <= LogHeaderSize &&
         SizeOf(path_) % std::max<sqlite3_int64>(pageSize.Integer(0), 1) != 0)
-        return Reading::Damaged;
-    if (Statement(database_, "SELECT 1 FROM sqlite_schema").Run()) return Reading::Blank;
+        whole = false;
+    if (Statement(database_, "SELECT 1 FROM sqlite_schema").Run()) return whole ? Reading::Blank : Reading::Damaged;
 
     Preferences::Values found;
     Statement rows(database_, "SELECT key, value FROM preferences");
     while (rows.NextRow()) found.emplace(rows.Text(0), rows.Value(1));
     if (!rows.Finished()) return FailReading();
-    if (!HoldsDigestOf(found)) return Reading::Damaged;
+    whole = whole && HoldsDigestOf(found);
     values = std::move(found);
-    return Reading::Sound;
+    return whole ? Reading::Sound : Reading::Altered;
 }
 
 bool PreferenceFile::HoldsDigestOf(const Preferences::Values& values) {

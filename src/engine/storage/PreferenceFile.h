@@ -13,14 +13,15 @@ namespace gm {
 // digest of all the values with them, and a file whose values do not match theirs reads as damaged.
 class PreferenceFile {
 public:
-    enum class Reading { Sound, Blank, Damaged, Unreadable };
+    // Altered: SQLite reads it back, but not as it was stored (its digest differs, or it was cut).
+    enum class Reading { Sound, Altered, Blank, Damaged, Unreadable };
 
     explicit PreferenceFile(std::string path) : path_(std::move(path)) {}
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
     ~PreferenceFile() { Close(); }
 
-    // Changes the values only when the file is sound.
+    // Changes the values only when the file is sound or altered.
     Reading Read(Preferences::Values& values);
     // One transaction, with the digest of all the values after it. A key without a value is deleted.
     bool Store(const Preferences::Keys& keys, const Preferences::Values& values, const ValuesDigest& digest);

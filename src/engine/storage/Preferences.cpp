@@ -17,11 +17,10 @@ Preferences::Preferences(const DataFolder& folder, Check isSound)
     if (reading == Reading::Unreadable)
         throw std::runtime_error(fmt::format("{} cannot be read: {}", folder_.PathOf(FileName), file_->Failure()));
     digest_ = ValuesDigest::Of(values_);
-    if (reading == Reading::Sound && Holds(values_))
-        KeepCopy();
+    if (reading == Reading::Sound && Holds(values_)) KeepCopy();
     // A file cut down to nothing looks like a first start, except that an earlier start has left its copy.
     else if (reading != Reading::Blank || folder_.Exists(CopyName))
-        Recover(reading == Reading::Sound);
+        Recover(reading == Reading::Sound || reading == Reading::Altered, reading == Reading::Altered);
     // The player hears of it at once, rather than after the first thing that would have been kept.
     if (!failing_ && !file_->Writable()) {
         failing_ = true;
@@ -129,21 +128,22 @@ std::string Preferences::SetAside(std::string_view name) {
     return "set aside as " + aside;
 }
 
-void Preferences::Recover(bool fileRead) {
+void Preferences::Recover(bool fileRead, bool altered) {
     Values copy;
     const bool hadCopy = folder_.Exists(CopyName);
     const bool copyRead = hadCopy && PreferenceFile(folder_.PathOf(CopyName)).Read(copy) == Reading::Sound;
     const bool copyHolds = copyRead && Holds(copy);
     const bool existed = folder_.Exists(FileName);
-    // Values that read back but do not hold together still beat nothing, the newer first: the game keeps what of
-    // them it can. A file that reads stays where it is, so that a check it keeps failing does not set it aside at
-    // every start.
+    // Values that read back, even altered or failing the check, still beat nothing, the newer first: the game keeps
+    // what of them it can. A file that reads as it was stored stays where it is, so that a check it keeps failing
+    // does not set it aside at every start; an altered one is set aside, and what it reads is stored anew.
     started_ = copyHolds  ? existed ? Start::Restored : Start::Sound
-               : fileRead ? Start::KeptInPart
+               : fileRead ? Holds(values_) ? Start::KeptAltered : Start::KeptInPart
                : copyRead ? Start::RestoredInPart
                           : Start::Afresh;
-    const bool fileGoes = copyHolds || !fileRead;
+    const bool fileGoes = copyHolds || !fileRead || altered;
     std::string what = existed ? "does not read whole" : "is missing";
+    if (altered) what = "does not read as it was stored";
     if (existed && fileGoes) what += fmt::format(" and is {}", SetAside(FileName));
     if (hadCopy && !copyHolds)
         what += fmt::format("; its copy does not read whole either and is {}", SetAside(CopyName));
@@ -152,7 +152,7 @@ void Preferences::Recover(bool fileRead) {
                : fileRead ? "from its own values, as there is no good copy"
                : copyRead ? "from the copy's values, as there is no good copy"
                           : "afresh, as there is no good copy");
-    if (fileGoes) StartFrom(copyRead ? std::move(copy) : Values{});
+    if (fileGoes) StartFrom(copyHolds || !fileRead ? std::move(copy) : std::move(values_));
 }
 
 void Preferences::StartFrom(Values values) {

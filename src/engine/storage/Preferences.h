@@ -36,7 +36,9 @@ public:
         Sound,
         // The file was damaged, and the last good copy took its place.
         Restored,
-        // The file reads back whole, but its values fail the check, and so does any copy: they are kept as they are.
+        // The file reads back, but not as it was stored, and there is no good copy: its values are kept as they read.
+        KeptAltered,
+        // The file reads back, but its values fail the check, and so does any copy: they are kept as they are.
         KeptInPart,
         // The file was damaged, and the copy reads back whole but its values fail the check: they are kept.
         RestoredInPart,
@@ -90,7 +92,7 @@ private:
     bool Holds(const Values& values) const { return !isSound_ || isSound_(values); }
     void KeepCopy();
     std::string SetAside(std::string_view name);
-    void Recover(bool fileRead);
+    void Recover(bool fileRead, bool altered);
     void StartFrom(Values values);
     void Remember(std::string_view key);
     void TakeBack(size_t undone);

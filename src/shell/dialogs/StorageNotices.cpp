@@ -33,6 +33,7 @@ std::string_view StartText(Preferences::Start start) {
     switch (start) {
         case Preferences::Start::Sound: return {};
         case Preferences::Start::Restored: return "Storage.Restored";
+        case Preferences::Start::KeptAltered: return "Storage.KeptAltered";
         case Preferences::Start::KeptInPart: return "Storage.KeptInPart";
         case Preferences::Start::RestoredInPart: return "Storage.RestoredInPart";
         case Preferences::Start::Afresh: return "Storage.Lost";

@@ -52,9 +52,10 @@ public:
 
 private:
     bool Hold(bool held) const {
-        struct stat entry{};
+        struct stat entry {};
         if (stat(path_.c_str(), &entry) != 0) return false;
-        if (geteuid() != 0) return chmod(path_.c_str(), (S_ISDIR(entry.st_mode) ? 0500 : 0400) | (held ? 0 : 0200)) == 0;
+        if (geteuid() != 0)
+            return chmod(path_.c_str(), (S_ISDIR(entry.st_mode) ? 0500 : 0400) | (held ? 0 : 0200)) == 0;
         const int file = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
         int flags = 0;
         bool changed = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
@@ -272,29 +273,36 @@ std::string StoredFile(std::string_view record, int gems) {
 TEST(BothCopies, WhenDamagedAreBothKeptAsideAndTheStartTakesWhatReadsWhole) {
     using enum Preferences::Start;
     const std::string garbled(8192, 'x'), newer = StoredFile("broken", 60), older = StoredFile("broken", 50);
+    // One bit flipped in a value, so that it still reads, and its record holds: "good" reads "goof".
+    std::string altered = StoredFile("good", 70);
+    altered[altered.rfind("good") + 3] ^= 2;
     const Preferences::Values fromNewer{{"gems", 60}, {"record", "broken"}},
-        fromOlder{{"gems", 50}, {"record", "broken"}};
+        fromOlder{{"gems", 50}, {"record", "broken"}}, fromAltered{{"gems", 70}, {"record", "goof"}};
     const std::nullopt_t missing = std::nullopt;
     const struct {
         std::optional<std::string> file, copy;
         Preferences::Start start;
         Preferences::Values values;
         std::vector<std::string> aside;
+        Preferences::Start then;
     } cases[] = {
-        {garbled, garbled, Afresh, {}, {garbled, garbled}},
-        {"", garbled, Afresh, {}, {"", garbled}},
-        {garbled, older, RestoredInPart, fromOlder, {garbled, older}},
-        {missing, older, RestoredInPart, fromOlder, {older}},
-        // A file that reads stays in use, and its values are the newer.
-        {newer, garbled, KeptInPart, fromNewer, {garbled}},
-        {newer, older, KeptInPart, fromNewer, {older}},
+        {garbled, garbled, Afresh, {}, {garbled, garbled}, Sound},
+        {"", garbled, Afresh, {}, {"", garbled}, Sound},
+        {garbled, older, RestoredInPart, fromOlder, {garbled, older}, KeptInPart},
+        {missing, older, RestoredInPart, fromOlder, {older}, KeptInPart},
+        // A file that reads as it was stored stays in use, and its values are the newer.
+        {newer, garbled, KeptInPart, fromNewer, {garbled}, KeptInPart},
+        {newer, older, KeptInPart, fromNewer, {older}, KeptInPart},
+        // One that reads otherwise is all there is: it is set aside, and its values are stored anew.
+        {altered, garbled, KeptAltered, fromAltered, {altered, garbled}, Sound},
+        {altered, missing, KeptAltered, fromAltered, {altered}, Sound},
     };
     for (size_t each = 0; each < std::size(cases); ++each) {
-        const auto& [file, copy, start, values, aside] = cases[each];
+        const auto& [file, copy, start, values, aside, then] = cases[each];
         const TemporaryFolder temporary;
         const DataFolder folder(temporary.Path());
         if (file) folder.Write(Preferences::FileName, *file);
-        folder.Write(Preferences::CopyName, *copy);
+        if (copy) folder.Write(Preferences::CopyName, *copy);
         {
             const Preferences preferences(folder, RecordHolds);
             EXPECT_EQ(preferences.Started(), start) << "case " << each;
@@ -307,8 +315,8 @@ TEST(BothCopies, WhenDamagedAreBothKeptAsideAndTheStartTakesWhatReadsWhole) {
         // What it started from is stored, and values that do not hold never become the copy.
         const Preferences again(folder, RecordHolds);
         EXPECT_EQ(again.All(), values) << "case " << each;
-        EXPECT_EQ(again.Started(), values.empty() ? Sound : KeptInPart) << "case " << each;
-        EXPECT_FALSE(folder.Exists(Preferences::CopyName)) << "case " << each;
+        EXPECT_EQ(again.Started(), then) << "case " << each;
+        EXPECT_EQ(folder.Exists(Preferences::CopyName), then == Sound && !values.empty()) << "case " << each;
     }
 }
 
