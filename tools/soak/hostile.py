@@ -72,7 +72,11 @@ NOTICES = {"restored from the last good copy": "restored", "were kept from the l
 # What counts as progress: the record's balances, and every stored key but the record and the clocks.
 BALANCES = ["krell", "diamond", "commonkey", "epickey", "freeRevival"] + [f"stone_{kind}" for kind in range(7)]
 UNSTEADY = re.compile(r"^(SAVE_GAME_DATA.*|currentUser.*|time_.*|first_session)$")
+# What a start that kept part of the save says it kept: the levels, stars, heroes and settings.
+KEPT = re.compile(r"^(campaign\..*|storymode\..*|hero_\d+|\w+\.(level|unlock|rankuped)|\w+\.\.rankuped|"
+                  r"(Sound|Music|Vibrate)On)$")
 COINS = 1234567
+BOOT_SECONDS, MAIN_SCENE = 8, 2
 RECORD_PART = 800
 
 
@@ -108,11 +112,13 @@ def damaged_start(data):
     """What a start on the folder shows: whether it played to an orderly quit, what it said, and what it holds."""
     game = Player(data)
     game("start")
-    game("wait 2")
-    if game("get /scene").get("value") != 2:
+    game(f"wait {BOOT_SECONDS}")
+    if game("get /scene").get("value") != MAIN_SCENE:
         for command in FIRST_FIGHT:
             game(command)
-    told = game("until MessageDialog 20")["ok"] and game("get /texts/msg").get("value")
+    # An offer that opens with the menu may cover the notice, which is read all the same.
+    game("until MessageDialog 20")
+    told = game("get /texts/msg").get("value")
     record, prefs = game("get /record").get("value") or {}, game("get /prefs").get("value") or {}
     game("monkey 10")
     ended = game.quit()
@@ -139,7 +145,7 @@ def rows_of(file_bytes):
 def truthful(outcome, sound, harmless, kind):
     """Whether what the start said matches what it did, against a start on the sound folder."""
     told, progress = outcome["told"], outcome["progress"]
-    kept = {key: value for key, value in progress.items() if key not in BALANCES}
+    kept = {key: value for key, value in progress.items() if KEPT.match(key)}
     if kind == "not kept":
         return "not kept" in told and (progress == sound or "storymode.level.1.dif.0.map0" not in progress)
     if not told:
@@ -147,7 +153,7 @@ def truthful(outcome, sound, harmless, kind):
     if told == ["restored"]:
         return progress == sound
     if told == ["in part"]:
-        return kept == {key: value for key, value in sound.items() if key not in BALANCES} and \
+        return kept == {key: value for key, value in sound.items() if KEPT.match(key)} and \
             progress["krell"] != sound["krell"]
     if told == ["afresh"]:
         return "storymode.level.1.dif.0.map0" not in progress
@@ -296,7 +302,8 @@ def main():
     if origin is None:
         origin = scratch / "origin"
         origin.mkdir()
-        run(origin, ["start", "until fighting 60", "bot on", "until PopupWin 300", "bot off", "wait 3"])
+        run(origin, ["start", *FIRST_FIGHT] if arguments.damaged else
+            ["start", "until fighting 60", "bot on", "until PopupWin 300", "bot off", "wait 3"])
     if arguments.damaged:
         figures, faults = damaged_starts(origin, scratch, arguments.seed, arguments.jobs)
         unlock(scratch)
