@@ -179,8 +179,11 @@ bool PreferenceFile::Store(const Preferences::Keys& keys, const Preferences::Val
     // The tables are made with their first rows, so that no crash leaves an empty one to pass for a sound file.
     if (Run("BEGIN; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID; "
             "CREATE TABLE IF NOT EXISTS digest(row INTEGER PRIMARY KEY, value INTEGER)") &&
-        StoreEach(keys, values) && StoreDigest(digest) && Run("COMMIT"))
+        StoreEach(keys, values) && StoreDigest(digest) && Run("COMMIT")) {
+        // Only now: a commit that fails takes the mark back with the rest.
+        marked_ = true;
         return true;
+    }
     Fail();
     Run("ROLLBACK");
     return false;
@@ -201,7 +204,6 @@ bool PreferenceFile::StoreEach(const Preferences::Keys& keys, const Preferences:
 
 bool PreferenceFile::StoreDigest(const ValuesDigest& digest) {
     if (!marked_ && !Run(fmt::format("PRAGMA application_id={}", DigestMark).c_str())) return false;
-    marked_ = true;
     Statement change(database_, "REPLACE INTO digest VALUES(0, ?)");
     change.Bind(1, sqlite3_int64{digest.Stored()});
     return change.Run();

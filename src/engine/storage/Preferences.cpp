@@ -68,13 +68,15 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::Put(std::string_view key, std::optional<Value> value) {
     const auto entry = values_.find(key);
-    if (entry != values_.end()) {
-        digest_.Remove(key, entry->second);
+    const bool found = entry != values_.end();
+    if (found) digest_.Remove(key, entry->second);
+    if (value) digest_.Add(key, *value);
+    if (found && value)
+        entry->second = std::move(*value);
+    else if (found)
         values_.erase(entry);
-    }
-    if (!value) return;
-    digest_.Add(key, *value);
-    values_.emplace(std::string(key), std::move(*value));
+    else if (value)
+        values_.emplace(std::string(key), std::move(*value));
 }
 
 void Preferences::Remember(std::string_view key) {

@@ -364,6 +364,23 @@ TEST_F(StoredPreferences, AFullDiskIsReportedOnceAndLosesNothing) {
     EXPECT_EQ(preferences->All(), (Preferences::Values{{"coins", 9}, {"gems", 40}}));
 }
 
+TEST_F(StoredPreferences, AFirstCommitThatAFullDiskRefusedIsStoredWholeOnceThereIsRoom) {
+    {
+        // Room for the file's first page, and not for the commit's.
+        std::optional<FullDisk> full(std::in_place, 8192);
+        Preferences preferences(folder);
+        preferences.SetInt("gems", 40);
+        preferences.SetString("record", std::string(6000, 'r'));
+        EXPECT_FALSE(preferences.Flush());
+        full.reset();
+        EXPECT_TRUE(preferences.Flush());
+    }
+    const Preferences preferences(folder);
+    EXPECT_EQ(preferences.Started(), Preferences::Start::Sound);
+    EXPECT_EQ(preferences.GetInt("gems"), 40);
+    EXPECT_EQ(preferences.GetString("record").size(), 6000u);
+}
+
 TEST_F(StoredPreferences, ALongSessionNeedsLittleMoreRoomThanItsValues) {
     // A few kilobytes of values, stored over and over as a session does, must not pile up in the log.
     const FullDisk nearlyFull(rlim_t{256} * 1024);
