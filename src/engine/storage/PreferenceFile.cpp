@@ -177,8 +177,7 @@ bool PreferenceFile::Store(const Preferences::Keys& keys, const Preferences::Val
         writing_ = true;
     }
     // The tables are made with their first rows, so that no crash leaves an empty one to pass for a sound file.
-    if (Run("BEGIN; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID; "
-            "CREATE TABLE IF NOT EXISTS digest(row INTEGER PRIMARY KEY, value INTEGER)") &&
+    if (Run("BEGIN; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID") &&
         StoreEach(keys, values) && StoreDigest(digest) && Run("COMMIT")) {
         // Only now: a commit that fails takes the mark back with the rest.
         marked_ = true;
@@ -203,7 +202,11 @@ bool PreferenceFile::StoreEach(const Preferences::Keys& keys, const Preferences:
 }
 
 bool PreferenceFile::StoreDigest(const ValuesDigest& digest) {
-    if (!marked_ && !Run(fmt::format("PRAGMA application_id={}", DigestMark).c_str())) return false;
+    // A marked file has its table already.
+    const std::string marking = fmt::format(
+        "CREATE TABLE IF NOT EXISTS digest(row INTEGER PRIMARY KEY, value INTEGER); PRAGMA application_id={}",
+        DigestMark);
+    if (!marked_ && !Run(marking.c_str())) return false;
     Statement change(database_, "REPLACE INTO digest VALUES(0, ?)");
     change.Bind(1, sqlite3_int64{digest.Stored()});
     return change.Run();
