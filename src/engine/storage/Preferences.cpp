@@ -123,7 +123,8 @@ std::string Preferences::SetAside(std::string_view name) {
     for (const std::string_view suffix : {"-wal", ""}) {
         const std::string part = fmt::format("{}{}", name, suffix);
         if (!folder_.Exists(part) || folder_.Rename(part, aside + std::string(suffix))) continue;
-        // Storing anything now could write over what may be the only progress left: this session keeps nothing.
+        // Storing anything now could write over what may be the only progress left: nothing is kept until the next
+        // start.
         file_->Refuse(errno);
         return fmt::format("left in place, as it cannot be set aside ({})", file_->Failure());
     }
