@@ -39,6 +39,11 @@ class SoakTest(unittest.TestCase):
                             "--seconds", "5", "--jobs", "3")
         self.assertEqual(figures["faults"], 0)
 
+    def test_hostile_damage_to_the_save_never_stops_a_start_nor_goes_untold(self):
+        figures = self.soak("hostile.py", "--damaged", "--jobs", "3")
+        self.assertEqual(figures["faults"], 0)
+        self.assertEqual(sum(kind["starts"] for kind in figures["kinds"].values()), 95)
+
     def test_fights_in_a_row_do_not_grow_memory(self):
         figures = self.soak("fights.py", "--fights", "40", "--warm-up", "10")
         self.assertLess(figures["growth_mb"], 3)

@@ -10,6 +10,9 @@ import subprocess
 
 from installation import BUILD, PATIENCE, InstalledTest
 
+# A start with nothing to go on is a new player's, whose first fight comes before any menu.
+FIRST_FIGHT = ["until fighting 60", "bot on", "until PopupWin 300", "bot off", "wait 3", "tap btnHome"]
+
 
 class DataFolderTest(InstalledTest):
     def setUp(self):
@@ -69,9 +72,83 @@ class DataFolderTest(InstalledTest):
         subprocess.run(["mount", "-o", "remount,ro", self.data], check=True)
         told = self.play("start", "until MessageDialog", "get /texts/msg", "monkey 20")[2]
         found, errors = self.play("start", "wait 2", "get /prefs", "get /errors")[-2:]
-        self.assertIn("data folder cannot be written", told[0])
+        self.assertIn("nothing you do now is kept", told[0])
         self.assertEqual(found["marker"], stored["marker"])
         self.assertTrue(all("Read-only file system" in error for error in errors), errors)
+
+    def test_a_flipped_bit_outside_the_record_is_found_and_the_last_good_copy_taken(self):
+        self.play("set qwix.first 1", "set isCollectDailyGift 1", "set campaign.starreward 6", "start", "wait 2")
+        self.play("start", "wait 2")
+        sound = (self.data / "preferences.db").read_bytes()
+        at = sound.index(b"campaign.starreward") + len("campaign.starrew")
+        # The key renamed to campaign.starrewasd by one bit, and the stars it holds with it.
+        (self.data / "preferences.db").write_bytes(sound[:at] + bytes([sound[at] ^ 1]) + sound[at + 1:])
+        told, stars = self.play("start", "until MessageDialog", "get /texts/msg", "get /prefs/campaign.starreward")[2:]
+        self.assertIn("restored from the last good copy", told[0])
+        self.assertEqual(stars, 6)
+
+    def damaged_saves(self):
+        """Bytes of the save: one that does not read at all, and one whose record alone does not."""
+        self.save()
+        garbled = random.Random(5).randbytes((self.data / "preferences.db").stat().st_size)
+        self.play('set SAVE_GAME_DATA {"krell":4321,"diam')
+        return garbled, (self.data / "preferences.db").read_bytes()
+
+    def test_both_copies_damaged_start_from_what_still_reads_and_say_what_is_true(self):
+        garbled, broken = self.damaged_saves()
+        kept_in_part = "Your coins, gems, keys, stones and missions start again; your levels, stars and heroes were kept."
+        # The marker is kept with the levels, and the coins start again: a new player's first fight pays 1500.
+        ways = {"neither reads": (garbled, garbled, None, 1500, "starts again from the beginning"),
+                "only the copy reads, without its record": (garbled, broken, 7, 0, "were kept from the last copy"),
+                "only the file reads, without its record": (broken, garbled, 7, 0, kept_in_part),
+                "both read, without their records": (broken, broken, 7, 0, kept_in_part)}
+        for way, (file, copy, marker, coins_now, truth) in ways.items():
+            with self.subTest(way):
+                shutil.rmtree(self.data)
+                self.data.mkdir()
+                (self.data / "preferences.db").write_bytes(file)
+                (self.data / "preferences.last-good.db").write_bytes(copy)
+                first = FIRST_FIGHT if marker is None else []
+                told, coins, found = self.play("start", *first, "until MessageDialog 60", "get /texts/msg",
+                                               "get /record/krell", "get /prefs/marker")[-3:]
+                self.assertIn(truth, told[0])
+                self.assertNotIn("restored", told[0])
+                self.assertEqual((coins, found), (coins_now, marker))
+                self.assertEqual(len(list(self.data.glob("preferences.damaged-*.db"))), 1 if file == broken else 2)
+                # Told once: the next start is a sound one.
+                self.assertNotIn("MessageDialog", self.play("start", "wait 5", "get /dialogs")[-1])
+
+    def test_a_save_that_cannot_be_written_plays_from_what_it_reads_and_says_nothing_is_kept(self):
+        self.save()
+        kinds = {"a file that may not be written": (["preferences.db"], self.data),
+                 "a folder that may not be written": (["."], self.data),
+                 "neither": (["preferences.db", "."], self.data),
+                 "a folder that cannot be made": (["."], self.data / "new")}
+        for kind, (locked, data) in kinds.items():
+            with self.subTest(kind):
+                for name in locked:
+                    self.lock(self.data / name)
+                first = FIRST_FIGHT if data != self.data else []
+                run = subprocess.run([self.tool, "--data", data], capture_output=True, text=True, timeout=PATIENCE,
+                                     input="\n".join(["start", *first, "until MessageDialog 60", "get /texts/msg",
+                                                      "get /prefs/marker", "monkey 20"]))
+                for name in locked:
+                    self.lock(self.data / name, False)
+                self.assertEqual(run.returncode, 0, run.stderr)
+                answers = [json.loads(line) for line in run.stdout.splitlines()]
+                self.assertTrue(all(answer["ok"] for answer in answers), answers)
+                told, marker = [answer.get("value") for answer in answers][-3:-1]
+                self.assertIn("nothing you do now is kept", told[0])
+                self.assertEqual(marker, 7 if data == self.data else None)
+                self.assertEqual(self.play("start", "wait 2", "get /prefs/marker")[-1], 7)
+
+    def lock(self, path, locked=True):
+        """Makes the file or folder unwritable, or writable again: root ignores the mode, but not the flag."""
+        if os.geteuid() != 0:
+            return path.chmod((0o500 if path.is_dir() else 0o400) | (0 if locked else 0o200))
+        flagged = subprocess.run(["chattr", "+i" if locked else "-i", path], capture_output=True, text=True)
+        if flagged.returncode:
+            self.skipTest(f"nothing here can be made unwritable: {flagged.stderr.strip()}")
 
     def small_disk(self, *options):
         if os.geteuid() != 0:

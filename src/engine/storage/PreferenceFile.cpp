@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 
 namespace gm {
 namespace {
@@ -38,6 +41,20 @@ int CreationRefusal(const std::string& path) {
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+// 0 for a file that is missing.
+off_t SizeOf(const std::string& path) {
+    struct stat file {};
+    return stat(path.c_str(), &file) == 0 ? file.st_size : 0;
+}
+
+// A log no longer than its header holds no pages.
+constexpr off_t LogHeaderSize = 32;
+
+// Marks, in the file's header, a file that holds the digest of its values. One stored before there was a digest has
+// neither, and is judged by SQLite alone until its next commit gives it both. A bit flipped in either shows as the
+// one without the other.
+constexpr int DigestMark = 0x476d6431;
+
 // The file as it stands, never written and never locked.
 std::string UnchangingUri(const std::string& path) {
     std::string uri = "file:";
@@ -57,6 +74,7 @@ public:
     ~Statement() { sqlite3_finalize(statement_); }
 
     void Bind(int place, int value) { sqlite3_bind_int(statement_, place, value); }
+    void Bind(int place, sqlite3_int64 value) { sqlite3_bind_int64(statement_, place, value); }
     void Bind(int place, float value) { sqlite3_bind_double(statement_, place, value); }
     void Bind(int place, const std::string& value) {
         sqlite3_bind_text64(statement_, place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -68,6 +86,8 @@ public:
     }
     bool Finished() const { return result_ == SQLITE_DONE; }
     bool Run() { return !NextRow() && Finished(); }
+
+    sqlite3_int64 Integer(int column) { return sqlite3_column_int64(statement_, column); }
 
     std::string Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
@@ -95,36 +115,58 @@ PreferenceFile::Reading PreferenceFile::Read(Preferences::Values& values) {
     // No file at all, in a folder that is missing or cannot be made, holds nothing either.
     if (struct stat file{}; stat(path_.c_str(), &file) == 0 ? file.st_size == 0 : errno == ENOENT || errno == ENOTDIR)
         return Reading::Blank;
-    const Reading reading = Open() ? ReadOpened(values) : FailReading();
-    // A folder with no room for the log, or one that may not be written at all, can still be read, as long as no
-    // log is left: the file then holds it all. SQLite fails the two with different words.
+    const Reading reading = Open() ? ReadOpened(values, false) : FailReading();
+    // A folder with no room for the log, or a file or folder that may not be written at all, can still be read, as
+    // long as no log is left: the file then holds it all. SQLite fails these with different words.
     const int kind = sqlite3_errcode(database_) & 0xff;
-    const bool noRoom = reading == Reading::Unreadable && (kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR) &&
-                        CreationRefusal(path_) != 0;
-    if (!noRoom || Exists(path_ + "-wal") || Exists(path_ + "-journal")) return reading;
+    const bool unwritable = reading == Reading::Unreadable &&
+                            (kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR || kind == SQLITE_READONLY) &&
+                            (CreationRefusal(path_) != 0 || !Writable());
+    if (!unwritable || Exists(path_ + "-wal") || Exists(path_ + "-journal")) return reading;
     Close();
-    sqlite3_open_v2(UnchangingUri(path_).c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    const Reading unchanged = ReadOpened(values);
+    OpenAsItStands();
+    const Reading unchanged = ReadOpened(values, true);
     // Writing opens it again, the usual way.
     Close();
+    asItStands_ = true;
     return unchanged;
 }
 
-PreferenceFile::Reading PreferenceFile::ReadOpened(Preferences::Values& values) {
+PreferenceFile::Reading PreferenceFile::ReadOpened(Preferences::Values& values, bool asItStands) {
     Statement check(database_, "PRAGMA integrity_check(1)");
     if (!check.NextRow()) return FailReading();
     if (check.Text(0) != "ok") return Reading::Damaged;
-    if (Statement(database_, "SELECT 1 FROM sqlite_schema").Run()) return Reading::Blank;
+    // SQLite only reads a file whose header asks for a later version than its own, although the system would let
+    // it be written: a damaged header. And one that it left whole is so many pages long, unless a log still holds
+    // pages that it has not folded in; a cut elsewhere may leave nothing that it reads amiss.
+    bool whole = asItStands || sqlite3_db_readonly(database_, "main") != 1 || !Writable();
+    Statement pageSize(database_, "PRAGMA page_size");
+    if (pageSize.NextRow() && SizeOf(path_ + "-wal") <= LogHeaderSize &&
+        SizeOf(path_) % std::max<sqlite3_int64>(pageSize.Integer(0), 1) != 0)
+        whole = false;
+    if (Statement(database_, "SELECT 1 FROM sqlite_schema").Run()) return whole ? Reading::Blank : Reading::Damaged;
 
     Preferences::Values found;
     Statement rows(database_, "SELECT key, value FROM preferences");
     while (rows.NextRow()) found.emplace(rows.Text(0), rows.Value(1));
     if (!rows.Finished()) return FailReading();
+    whole = whole && HoldsDigestOf(found);
     values = std::move(found);
-    return Reading::Sound;
+    return whole ? Reading::Sound : Reading::Altered;
 }
 
-bool PreferenceFile::Store(const Preferences::Keys& keys, const Preferences::Values& values) {
+bool PreferenceFile::HoldsDigestOf(const Preferences::Values& values) {
+    Statement mark(database_, "PRAGMA application_id");
+    marked_ = mark.NextRow() && mark.Integer(0) == DigestMark;
+    const bool hasTable = Statement(database_, "SELECT 1 FROM sqlite_schema WHERE name='digest'").NextRow();
+    if (!marked_) return !hasTable;
+    Statement digest(database_, "SELECT value FROM digest WHERE row=0");
+    return hasTable && digest.NextRow() && digest.Integer(0) == ValuesDigest::Of(values).Stored();
+}
+
+bool PreferenceFile::Store(const Preferences::Keys& keys, const Preferences::Values& values,
+                           const ValuesDigest& digest) {
+    if (refused_) return false;
     if (!writing_) {
         // The log is folded into the file every few pages and cut back, so that a long session asks the disk for
         // little more room than its values take: a nearly full one would otherwise refuse it far too soon.
@@ -134,10 +176,13 @@ bool PreferenceFile::Store(const Preferences::Keys& keys, const Preferences::Val
         sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         writing_ = true;
     }
-    // The table is made with its first rows, so that no crash leaves an empty one to pass for a sound file.
+    // The tables are made with their first rows, so that no crash leaves an empty one to pass for a sound file.
     if (Run("BEGIN; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID") &&
-        StoreEach(keys, values) && Run("COMMIT"))
+        StoreEach(keys, values) && StoreDigest(digest) && Run("COMMIT")) {
+        // Only now: a commit that fails takes the mark back with the rest.
+        marked_ = true;
         return true;
+    }
     Fail();
     Run("ROLLBACK");
     return false;
@@ -156,11 +201,29 @@ bool PreferenceFile::StoreEach(const Preferences::Keys& keys, const Preferences:
     return true;
 }
 
+bool PreferenceFile::StoreDigest(const ValuesDigest& digest) {
+    // A marked file has its table already.
+    const std::string marking = fmt::format(
+        "CREATE TABLE IF NOT EXISTS digest(row INTEGER PRIMARY KEY, value INTEGER); PRAGMA application_id={}",
+        DigestMark);
+    if (!marked_ && !Run(marking.c_str())) return false;
+    Statement change(database_, "REPLACE INTO digest VALUES(0, ?)");
+    change.Bind(1, sqlite3_int64{digest.Stored()});
+    return change.Run();
+}
+
 bool PreferenceFile::CopyTo(const std::string& path) {
+    // A file that could only be read as it stands is copied so too: the usual way asks to write beside it.
+    if (asItStands_) OpenAsItStands();
     if (!Open()) return Fail();
-    Statement copy(database_, "VACUUM INTO ?");
-    copy.Bind(1, path);
-    return copy.Run() || Fail();
+    bool copied = false;
+    {
+        Statement copy(database_, "VACUUM INTO ?");
+        copy.Bind(1, path);
+        copied = copy.Run() || Fail();
+    }
+    if (asItStands_) Close();
+    return copied;
 }
 
 void PreferenceFile::Close() {
@@ -168,6 +231,27 @@ void PreferenceFile::Close() {
     sqlite3_close_v2(database_);
     database_ = nullptr;
     writing_ = false;
+    marked_ = false;
+}
+
+bool PreferenceFile::Writable() {
+    const std::string folder = std::filesystem::path(path_).parent_path();
+    if (access(folder.c_str(), W_OK | X_OK) == 0 && (access(path_.c_str(), W_OK) == 0 || errno == ENOENT)) return true;
+    systemError_ = errno;
+    failure_ = std::strerror(systemError_);
+    return false;
+}
+
+void PreferenceFile::Refuse(int systemError) {
+    Close();
+    refused_ = true;
+    systemError_ = systemError;
+    failure_ = std::strerror(systemError_);
+}
+
+void PreferenceFile::OpenAsItStands() {
+    Close();
+    sqlite3_open_v2(UnchangingUri(path_).c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
 
 bool PreferenceFile::Open() {

@@ -16,13 +16,16 @@ Preferences::Preferences(const DataFolder& folder, Check isSound)
     const Reading reading = file_->Read(values_);
     if (reading == Reading::Unreadable)
         throw std::runtime_error(fmt::format("{} cannot be read: {}", folder_.PathOf(FileName), file_->Failure()));
-    if (reading == Reading::Sound && Holds(values_)) {
-        KeepCopy();
-        return;
-    }
+    digest_ = ValuesDigest::Of(values_);
+    if (reading == Reading::Sound && Holds(values_)) KeepCopy();
     // A file cut down to nothing looks like a first start, except that an earlier start has left its copy.
-    if (reading == Reading::Blank && !folder_.Exists(CopyName)) return;
-    Recover(reading == Reading::Sound);
+    else if (reading != Reading::Blank || folder_.Exists(CopyName))
+        Recover(reading == Reading::Sound || reading == Reading::Altered, reading == Reading::Altered);
+    // The player hears of it at once, rather than after the first thing that would have been kept.
+    if (!failing_ && !file_->Writable()) {
+        failing_ = true;
+        Log::Error("Progress cannot be saved in {}: {}", folder_.Path(), file_->Failure());
+    }
 }
 
 Preferences::~Preferences() = default;
@@ -52,15 +55,28 @@ void Preferences::Set(std::string_view key, Value value) {
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value) return;
     Remember(key);
-    values_.insert_or_assign(std::string(key), std::move(value));
+    Put(key, std::move(value));
     changed_.emplace(key);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
     if (!values_.contains(key)) return;
     Remember(key);
-    values_.erase(std::string(key));
+    Put(key, std::nullopt);
     changed_.emplace(key);
+}
+
+void Preferences::Put(std::string_view key, std::optional<Value> value) {
+    const auto entry = values_.find(key);
+    const bool found = entry != values_.end();
+    if (found) digest_.Remove(key, entry->second);
+    if (value) digest_.Add(key, *value);
+    if (found && value)
+        entry->second = std::move(*value);
+    else if (found)
+        values_.erase(entry);
+    else if (value)
+        values_.emplace(std::string(key), std::move(*value));
 }
 
 void Preferences::Remember(std::string_view key) {
@@ -73,10 +89,7 @@ void Preferences::Remember(std::string_view key) {
 void Preferences::TakeBack(size_t undone) {
     for (; undo_.size() > undone; undo_.pop_back()) {
         Undo& change = undo_.back();
-        if (change.previous)
-            values_.insert_or_assign(change.key, std::move(*change.previous));
-        else
-            values_.erase(change.key);
+        Put(change.key, std::move(change.previous));
         if (!change.wasChanged) changed_.erase(change.key);
     }
 }
@@ -90,7 +103,7 @@ bool Preferences::Flush() {
         TellStored();
         return true;
     }
-    const bool stored = file_->Store(changed_, values_);
+    const bool stored = file_->Store(changed_, values_, digest_);
     if (stored) changed_.clear();
     if (!stored && !failing_)
         Log::Error("Progress cannot be saved in {} for now: {}", folder_.Path(), file_->Failure());
@@ -110,32 +123,53 @@ void Preferences::KeepCopy() {
     Log::Warning("No new copy of the preferences could be made: {}", file_->Failure());
 }
 
-std::string Preferences::SetAside() {
-    std::string name;
-    for (int number = 1; name.empty() || folder_.Exists(name); ++number)
-        name = fmt::format("preferences.damaged-{}.db", number);
-    file_->Close();
+std::string Preferences::SetAside(std::string_view name) {
+    if (name == FileName) file_->Close();
+    std::string aside;
+    for (int number = 1; aside.empty() || folder_.Exists(aside); ++number)
+        aside = fmt::format("preferences.damaged-{}.db", number);
     for (const std::string_view suffix : {"-wal", ""}) {
-        const std::string part = fmt::format("{}{}", FileName, suffix);
-        if (folder_.Exists(part) && !folder_.Rename(part, fmt::format("{}{}", name, suffix)))
-            throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside", folder_.PathOf(part)));
+        const std::string part = fmt::format("{}{}", name, suffix);
+        if (!folder_.Exists(part) || folder_.Rename(part, aside + std::string(suffix))) continue;
+        // Storing anything now could write over what may be the only progress left: nothing is kept until the next
+        // start.
+        file_->Refuse(errno);
+        return fmt::format("left in place, as it cannot be set aside ({})", file_->Failure());
     }
-    return name;
+    return "set aside as " + aside;
 }
 
-void Preferences::Recover(bool fileRead) {
+void Preferences::Recover(bool fileRead, bool altered) {
     Values copy;
-    const bool copyRead = PreferenceFile(folder_.PathOf(CopyName)).Read(copy) == Reading::Sound;
-    // Values that read back but do not hold together still beat nothing: only a copy that holds replaces them.
-    if (fileRead && !(copyRead && Holds(copy)))
-        return Log::Error("{} holds damaged values, and there is no good copy to go back to", folder_.PathOf(FileName));
+    const bool hadCopy = folder_.Exists(CopyName);
+    const bool copyRead = hadCopy && PreferenceFile(folder_.PathOf(CopyName)).Read(copy) == Reading::Sound;
+    const bool copyHolds = copyRead && Holds(copy);
     const bool existed = folder_.Exists(FileName);
-    const std::string keptAs = SetAside();
-    values_ = copyRead ? std::move(copy) : Values{};
-    started_ = !copyRead ? Start::Afresh : existed ? Start::Restored : Start::Sound;
-    Log::Error("{} is {}; starting {}", folder_.PathOf(FileName),
-               existed ? "damaged and has been set aside as " + keptAs : "missing",
-               copyRead ? "from the last good copy" : "afresh, as there is no good copy");
+    // Values that read back, even altered or failing the check, still beat nothing, the newer first: the game keeps
+    // what of them it can. A file that reads as it was stored stays where it is, so that a check it keeps failing
+    // does not set it aside at every start; an altered one is set aside, and what it reads is stored anew.
+    started_ = copyHolds  ? existed ? Start::Restored : Start::Sound
+               : fileRead ? Holds(values_) ? Start::KeptAltered : Start::KeptInPart
+               : copyRead ? Start::RestoredInPart
+                          : Start::Afresh;
+    const bool fileGoes = copyHolds || !fileRead || altered;
+    std::string what = existed ? "does not read whole" : "is missing";
+    if (altered) what = "does not read as it was stored";
+    if (existed && fileGoes) what += fmt::format(" and is {}", SetAside(FileName));
+    if (hadCopy && !copyHolds)
+        what += fmt::format("; its copy does not read whole either and is {}", SetAside(CopyName));
+    Log::Error("{} {}; starting {}", folder_.PathOf(FileName), what,
+               copyHolds  ? "from the last good copy"
+               : fileRead ? "from its own values, as there is no good copy"
+               : copyRead ? "from the copy's values, as there is no good copy"
+                          : "afresh, as there is no good copy");
+    if (fileGoes) StartFrom(copyHolds || !fileRead ? std::move(copy) : std::move(values_));
+}
+
+void Preferences::StartFrom(Values values) {
+    values_ = std::move(values);
+    digest_ = ValuesDigest::Of(values_);
+    changed_.clear();
     for (const auto& [key, value] : values_) changed_.insert(key);
     Flush();
 }

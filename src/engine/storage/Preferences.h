@@ -10,31 +10,48 @@
 #include <variant>
 #include <vector>
 
+#include "engine/storage/ValuesDigest.h"
+
 namespace gm {
 
 class DataFolder;
 class PreferenceFile;
 
 // The stored key-value preferences. Reads and writes go to memory; Flush stores all changes at once or none.
-// Every sound start leaves a copy behind. A damaged file is set aside, and that copy takes its place.
+// Every sound start leaves a copy behind. A damaged file is set aside, and that copy takes its place; when the copy
+// is damaged too, it is set aside as well, and the start goes on from whatever of the two still reads whole.
 class Preferences {
 public:
     class Transaction;
     class Follower;
 
-    using Value = std::variant<int, float, std::string>;
-    using Values = std::map<std::string, Value, std::less<>>;
+    using Value = StoredValue;
+    using Values = StoredValues;
     using Keys = std::set<std::string, std::less<>>;
     // Whether values that SQLite reads back whole also hold together as the game needs them. A file whose values
     // fail it counts as damaged, unless the copy is no better, and never becomes the copy.
     using Check = std::function<bool(const Values&)>;
     // What the start made of the stored file.
-    enum class Start { Sound, Restored, Afresh };
+    enum class Start {
+        // The file read whole, or there was none yet.
+        Sound,
+        // The file was damaged, and the last good copy took its place.
+        Restored,
+        // The file reads back, but not as it was stored, and there is no good copy: its values are kept as they read.
+        KeptAltered,
+        // The file reads back, but its values fail the check, and so does any copy: they are kept as they are.
+        KeptInPart,
+        // The file was damaged, and the copy reads back whole but its values fail the check: they are kept.
+        RestoredInPart,
+        // Neither the file nor the copy could be read: the start is a new player's.
+        Afresh,
+    };
 
     static constexpr std::string_view FileName = "preferences.db";
     static constexpr std::string_view CopyName = "preferences.last-good.db";
 
     // Throws std::runtime_error when a file that may well be sound cannot be read: playing on would overwrite it.
+    // A file or folder that may not be written is read as it stands, and every flush fails from the start.
     explicit Preferences(const DataFolder& folder, Check isSound = {});
     ~Preferences();
 
@@ -77,10 +94,12 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+    void Put(std::string_view key, std::optional<Value> value);
     bool Holds(const Values& values) const { return !isSound_ || isSound_(values); }
     void KeepCopy();
-    std::string SetAside();
-    void Recover(bool fileRead);
+    std::string SetAside(std::string_view name);
+    void Recover(bool fileRead, bool altered);
+    void StartFrom(Values values);
     void Remember(std::string_view key);
     void TakeBack(size_t undone);
     void TellStored() const;
@@ -89,6 +108,7 @@ private:
     const Check isSound_;
     std::unique_ptr<PreferenceFile> file_;
     Values values_;
+    ValuesDigest digest_;
     Keys changed_;
     bool failing_ = false;
     Start started_ = Start::Sound;

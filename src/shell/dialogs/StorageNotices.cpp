@@ -19,21 +19,39 @@ std::string_view RefusalText(int systemError) {
         case EFBIG: return "Storage.Full";
         case EACCES:
         case EPERM:
-        case EROFS: return "Storage.Locked";
+        case EROFS:
+        // The folder is gone, or could not be made.
+        case ENOENT:
+        case ENOTDIR: return "Storage.Locked";
         default: return "Storage.CannotSave";
     }
 }
 
+// What a start that found the save damaged made of it. The game's own check of the stored values is that its player
+// record reads: what fails it is the record, and the rest is kept.
+std::string_view StartText(Preferences::Start start) {
+    switch (start) {
+        case Preferences::Start::Sound: return {};
+        case Preferences::Start::Restored: return "Storage.Restored";
+        case Preferences::Start::KeptAltered: return "Storage.KeptAltered";
+        case Preferences::Start::KeptInPart: return "Storage.KeptInPart";
+        case Preferences::Start::RestoredInPart: return "Storage.RestoredInPart";
+        case Preferences::Start::Afresh: return "Storage.Lost";
+    }
+    return {};
+}
+
 }  // namespace
 
-// Tells the player what the log alone would keep from them: once that a damaged save file gave way to the last good
-// copy, and once each time that progress stops reaching the disk. Both wait for a menu, so that the dialog is read over
-// a screen that stays and never over a fight.
+// Tells the player what the log alone would keep from them: once what a start did with a damaged save, and once each
+// time that progress stops reaching the disk. Both wait for a menu, so that the dialog is read over a screen that
+// stays and never over a fight.
 class StorageNotices : public Component {
     void Update() override {
         if (Scenes::IsLoading() || Scenes::Current() != SceneIndex::MainScene) return;
         const Preferences& prefs = Platform::I().Prefs();
-        if (!restoreTold_ && prefs.Started() == Preferences::Start::Restored) restoreTold_ = Tell("Storage.Restored");
+        if (const std::string_view start = StartText(prefs.Started()); !startTold_ && !start.empty())
+            startTold_ = Tell(start);
         if (!prefs.Failing())
             refusalTold_ = false;
         else if (!refusalTold_)
@@ -44,7 +62,7 @@ class StorageNotices : public Component {
         return DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams(Localization::Get(text)));
     }
 
-    bool restoreTold_ = false, refusalTold_ = false;
+    bool startTold_ = false, refusalTold_ = false;
 };
 
 GM_COMPONENT(StorageNotices);

@@ -78,6 +78,8 @@ TEST_F(PlayerData, ADamagedRecordWithNoGoodCopyIsKeptAside) {
     Prefs().SetString("SAVE_GAME_DATA", torn);
     Prefs().Flush();
     RestartAfterKill();
+    // The rest of what was stored is kept, and the player is told that only part of it was.
+    EXPECT_EQ(Prefs().Started(), Preferences::Start::KeptInPart);
     EXPECT_EQ(Data().krell(), 0);
     EXPECT_TRUE(Data().firstLaunch);
     EXPECT_EQ(Prefs().GetString("SAVE_GAME_DATA.damaged"), torn);

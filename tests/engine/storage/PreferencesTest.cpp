@@ -1,8 +1,13 @@
 #include "engine/storage/Preferences.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -32,6 +37,36 @@ struct FullDisk {
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
 
     rlimit usual{};
+};
+
+// While one lives, the file or folder cannot be written, by root neither: root ignores the mode, and so the
+// system's flag that forbids any change is set instead.
+class Unwritable {
+public:
+    explicit Unwritable(std::string path) : path_(std::move(path)), held_(Hold(true)) {}
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+    ~Unwritable() { Hold(false); }
+
+    bool Held() const { return held_; }
+
+private:
+    bool Hold(bool held) const {
+        struct stat entry {};
+        if (stat(path_.c_str(), &entry) != 0) return false;
+        if (geteuid() != 0)
+            return chmod(path_.c_str(), (S_ISDIR(entry.st_mode) ? 0500 : 0400) | (held ? 0 : 0200)) == 0;
+        const int file = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool changed = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = held ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        changed = changed && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        if (file >= 0) close(file);
+        return changed;
+    }
+
+    std::string path_;
+    bool held_;
 };
 
 struct StoredPreferences : testing::Test {
@@ -99,6 +134,69 @@ TEST_F(StoredPreferences, ADamagedFileIsSetAsideForTheCopyFromTheLastStart) {
     }
 }
 
+TEST_F(StoredPreferences, AFlippedBitOrACutAnywhereInTheFileNeverChangesWhatIsRead) {
+    {
+        Preferences preferences(folder);
+        for (int key = 0; key < 60; ++key) preferences.SetInt(fmt::format("campaign.star.{}", key), key % 2);
+        preferences.SetFloat("volume", 0.75f);
+        preferences.SetString("record", R"({"coins":1234567,"gems":40})" + std::string(1500, ' '));
+        ASSERT_TRUE(preferences.Flush());
+    }
+    // This start leaves the copy.
+    const Preferences::Values sound = Preferences(folder).All();
+    const std::string bytes = *folder.Read(Preferences::FileName);
+    const size_t record = bytes.find("1234567"), bits = bytes.size() * 8;
+    ASSERT_NE(record, std::string::npos);
+
+    std::vector<std::pair<std::string, bool>> damages;  // each with whether it must be found
+    const auto flip = [&](size_t bit, bool mustBeFound) {
+        std::string damaged = bytes;
+        damaged[bit / 8] ^= static_cast<char>(1 << bit % 8);
+        damages.emplace_back(damaged, mustBeFound);
+    };
+    for (size_t bit = 0; bit < bits; bit += bits / 150 | 1) flip(bit, false);
+    // The versions that SQLite must be to write it, and to read it.
+    for (const size_t bit : {18 * 8, 18 * 8 + 2, 19 * 8, 19 * 8 + 2}) flip(bit, true);
+    for (size_t bit = record * 8; bit < (record + 7) * 8; bit += 3) flip(bit, true);
+    for (const size_t length : {size_t{100}, size_t{4095}, size_t{8191}, bytes.size() / 2, bytes.size() - 1})
+        damages.emplace_back(bytes.substr(0, length), true);
+
+    for (size_t each = 0; each < damages.size(); ++each) {
+        const auto& [damaged, mustBeFound] = damages[each];
+        folder.Delete(fmt::format("{}-wal", Preferences::FileName));
+        folder.Write(Preferences::FileName, damaged);
+        const Preferences preferences(folder);
+        EXPECT_EQ(preferences.All(), sound) << "damage " << each;
+        // What is found gives way to the copy; what is not has changed nothing that is read.
+        if (mustBeFound) {
+            EXPECT_EQ(preferences.Started(), Preferences::Start::Restored) << "damage " << each;
+        }
+        Preferences::Values copy;
+        EXPECT_EQ(PreferenceFile(folder.PathOf(Preferences::CopyName)).Read(copy), PreferenceFile::Reading::Sound);
+        EXPECT_EQ(copy, sound) << "damage " << each;
+    }
+}
+
+TEST_F(StoredPreferences, AFileFromBeforeTheDigestIsJudgedBySQLiteAloneUntilItsNextCommit) {
+    Store(40);
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.PathOf(Preferences::FileName).c_str(), &file), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(file, "DROP TABLE digest; PRAGMA application_id=0; UPDATE preferences SET value=41", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(file);
+    EXPECT_EQ(StoredGems(), 41);
+    Store(42);
+    std::string flipped = *folder.Read(Preferences::FileName);
+    const size_t gems = flipped.rfind("gems");
+    ASSERT_NE(gems, std::string::npos);
+    flipped[gems] ^= 4;
+    folder.Write(Preferences::FileName, flipped);
+    // The copy is from the start before the last commit.
+    EXPECT_EQ(StoredGems(), 41);
+    EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("last good copy")));
+}
+
 // The game's test of a file it can go on from: its "record" must not be "broken".
 bool RecordHolds(const Preferences::Values& values) {
     const auto record = values.find("record");
@@ -143,16 +241,83 @@ TEST_F(StoredRecord, ThatDoesNotHoldNeverBecomesTheCopyAndStaysWhenTheCopyIsNoBe
     Store("broken", 80);
     std::filesystem::copy_file(folder.PathOf(Preferences::FileName), folder.PathOf(Preferences::CopyName),
                                std::filesystem::copy_options::overwrite_existing);
-    // Both hold the broken record now: the file is kept as it is, with its other values, and nothing is set aside.
+    // Both hold the broken record now: the file is kept where it is, with its other values, and the copy that is no
+    // better is set aside.
     Store("broken", 90);
-    {
+    for (int start = 0; start < 2; ++start) {
         const Preferences preferences(folder, RecordHolds);
-        EXPECT_EQ(preferences.Started(), Preferences::Start::Sound);
+        EXPECT_EQ(preferences.Started(), Preferences::Start::KeptInPart);
         EXPECT_EQ(preferences.GetInt("gems"), 90);
     }
-    EXPECT_EQ(Copy().at("gems"), Preferences::Value(80));
-    EXPECT_FALSE(folder.Exists("preferences.damaged-1.db"));
+    EXPECT_FALSE(folder.Exists(Preferences::CopyName));
+    Preferences::Values aside;
+    PreferenceFile(folder.PathOf("preferences.damaged-1.db")).Read(aside);
+    EXPECT_EQ(aside.at("gems"), Preferences::Value(80));
+    EXPECT_FALSE(folder.Exists("preferences.damaged-2.db"));
     EXPECT_THAT(Log::Errors(), testing::Each(HasSubstr("no good copy")));
+}
+
+// The bytes of a file that holds those values, as an orderly quit leaves it.
+std::string StoredFile(std::string_view record, int gems) {
+    const TemporaryFolder scratch;
+    const DataFolder folder(scratch.Path());
+    {
+        Preferences preferences(folder, RecordHolds);
+        preferences.SetString("record", record);
+        preferences.SetInt("gems", gems);
+        preferences.Flush();
+    }
+    return *folder.Read(Preferences::FileName);
+}
+
+TEST(BothCopies, WhenDamagedAreBothKeptAsideAndTheStartTakesWhatReadsWhole) {
+    using enum Preferences::Start;
+    const std::string garbled(8192, 'x'), newer = StoredFile("broken", 60), older = StoredFile("broken", 50);
+    // One bit flipped in a value, so that it still reads, and its record holds: "good" reads "goof".
+    std::string altered = StoredFile("good", 70);
+    altered[altered.rfind("good") + 3] ^= 2;
+    const Preferences::Values fromNewer{{"gems", 60}, {"record", "broken"}},
+        fromOlder{{"gems", 50}, {"record", "broken"}}, fromAltered{{"gems", 70}, {"record", "goof"}};
+    const std::nullopt_t missing = std::nullopt;
+    const struct {
+        std::optional<std::string> file, copy;
+        Preferences::Start start;
+        Preferences::Values values;
+        std::vector<std::string> aside;
+        Preferences::Start then;
+    } cases[] = {
+        {garbled, garbled, Afresh, {}, {garbled, garbled}, Sound},
+        {"", garbled, Afresh, {}, {"", garbled}, Sound},
+        {garbled, older, RestoredInPart, fromOlder, {garbled, older}, KeptInPart},
+        {missing, older, RestoredInPart, fromOlder, {older}, KeptInPart},
+        // A file that reads as it was stored stays in use, and its values are the newer.
+        {newer, garbled, KeptInPart, fromNewer, {garbled}, KeptInPart},
+        {newer, older, KeptInPart, fromNewer, {older}, KeptInPart},
+        // One that reads otherwise is all there is: it is set aside, and its values are stored anew.
+        {altered, garbled, KeptAltered, fromAltered, {altered, garbled}, Sound},
+        {altered, missing, KeptAltered, fromAltered, {altered}, Sound},
+    };
+    for (size_t each = 0; each < std::size(cases); ++each) {
+        const auto& [file, copy, start, values, aside, then] = cases[each];
+        const TemporaryFolder temporary;
+        const DataFolder folder(temporary.Path());
+        if (file) folder.Write(Preferences::FileName, *file);
+        if (copy) folder.Write(Preferences::CopyName, *copy);
+        {
+            const Preferences preferences(folder, RecordHolds);
+            EXPECT_EQ(preferences.Started(), start) << "case " << each;
+            EXPECT_EQ(preferences.All(), values) << "case " << each;
+        }
+        for (size_t number = 1; number <= aside.size(); ++number)
+            EXPECT_EQ(folder.Read(fmt::format("preferences.damaged-{}.db", number)), aside[number - 1])
+                << "case " << each;
+        EXPECT_FALSE(folder.Exists(fmt::format("preferences.damaged-{}.db", aside.size() + 1))) << "case " << each;
+        // What it started from is stored, and values that do not hold never become the copy.
+        const Preferences again(folder, RecordHolds);
+        EXPECT_EQ(again.All(), values) << "case " << each;
+        EXPECT_EQ(again.Started(), then) << "case " << each;
+        EXPECT_EQ(folder.Exists(Preferences::CopyName), then == Sound && !values.empty()) << "case " << each;
+    }
 }
 
 TEST_F(StoredPreferences, IntegersWiderThanTheGameStoresStopAtTheNearestLimit) {
@@ -162,7 +327,10 @@ TEST_F(StoredPreferences, IntegersWiderThanTheGameStoresStopAtTheNearestLimit) {
     for (const auto& [stored, read] : cases) {
         sqlite3* file = nullptr;
         ASSERT_EQ(sqlite3_open(folder.PathOf(Preferences::FileName).c_str(), &file), SQLITE_OK);
-        const std::string change = fmt::format("UPDATE preferences SET value={} WHERE key='gems'", stored);
+        // As a file stored before values had their digest holds them.
+        const std::string change = fmt::format(
+            "UPDATE preferences SET value={} WHERE key='gems'; DROP TABLE IF EXISTS digest; PRAGMA application_id=0",
+            stored);
         EXPECT_EQ(sqlite3_exec(file, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(file);
         EXPECT_EQ(StoredGems(), read) << stored;
@@ -196,6 +364,23 @@ TEST_F(StoredPreferences, AFullDiskIsReportedOnceAndLosesNothing) {
     EXPECT_EQ(preferences->All(), (Preferences::Values{{"coins", 9}, {"gems", 40}}));
 }
 
+TEST_F(StoredPreferences, AFirstCommitThatAFullDiskRefusedIsStoredWholeOnceThereIsRoom) {
+    {
+        // Room for the file's first page, and not for the commit's.
+        std::optional<FullDisk> full(std::in_place, 8192);
+        Preferences preferences(folder);
+        preferences.SetInt("gems", 40);
+        preferences.SetString("record", std::string(6000, 'r'));
+        EXPECT_FALSE(preferences.Flush());
+        full.reset();
+        EXPECT_TRUE(preferences.Flush());
+    }
+    const Preferences preferences(folder);
+    EXPECT_EQ(preferences.Started(), Preferences::Start::Sound);
+    EXPECT_EQ(preferences.GetInt("gems"), 40);
+    EXPECT_EQ(preferences.GetString("record").size(), 6000u);
+}
+
 TEST_F(StoredPreferences, ALongSessionNeedsLittleMoreRoomThanItsValues) {
     // A few kilobytes of values, stored over and over as a session does, must not pile up in the log.
     const FullDisk nearlyFull(rlim_t{256} * 1024);
@@ -206,6 +391,46 @@ TEST_F(StoredPreferences, ALongSessionNeedsLittleMoreRoomThanItsValues) {
         ASSERT_TRUE(preferences.Flush()) << "flush " << flush;
     }
     EXPECT_TRUE(Log::Errors().empty());
+}
+
+TEST(UnwritableSaves, AreReadAsTheyStandAndKeepNothingFromTheStart) {
+    const struct {
+        const char* kind;
+        std::vector<std::string> locked;  // under the folder that holds the save
+        std::string data;
+        int gems;
+    } kinds[] = {
+        {"a file that may not be written", {"save/preferences.db"}, "save", 40},
+        {"a folder that may not be written", {"save"}, "save", 40},
+        {"neither", {"save/preferences.db", "save"}, "save", 40},
+        {"a folder that cannot be made", {"save"}, "save/new", 0},
+    };
+    for (const auto& [kind, locked, data, gems] : kinds) {
+        const TemporaryFolder temporary;
+        const auto path = [&](std::string_view name) { return fmt::format("{}/{}", temporary.Path(), name); };
+        {
+            const DataFolder folder(path("save"));
+            Preferences preferences(folder);
+            preferences.SetInt("gems", 40);
+            ASSERT_TRUE(preferences.Flush());
+        }
+        std::vector<std::unique_ptr<Unwritable>> held;
+        for (const std::string& name : locked) held.push_back(std::make_unique<Unwritable>(path(name)));
+        if (!held.back()->Held()) GTEST_SKIP() << "Nothing here can be made unwritable";
+        {
+            const DataFolder folder(path(data));
+            Preferences preferences(folder);
+            EXPECT_EQ(preferences.GetInt("gems"), gems) << kind;
+            EXPECT_TRUE(preferences.Failing()) << kind;
+            EXPECT_THAT(preferences.SystemError(), testing::AnyOf(EPERM, EACCES, ENOENT)) << kind;
+            preferences.SetInt("gems", 50);
+            EXPECT_FALSE(preferences.Flush()) << kind;
+            EXPECT_TRUE(preferences.Failing()) << kind;
+        }
+        held.clear();
+        const DataFolder folder(path("save"));
+        EXPECT_EQ(Preferences(folder).GetInt("gems"), 40) << kind;
+    }
 }
 
 // A folder held by another copy is refused; one that cannot be made is logged, and its preferences refuse to save.
