@@ -47,13 +47,16 @@ VICTORY = steps("set qwix.first 1", "set campaign.starreward 13", "fight 0 0 0 0
                 "await /fight/opponent/hp < 1")
 
 # A bracket won by a late hero, each round with its three boosters for videos, to the prize it owes.
-ROUND = steps("tap OnPlay", "until BoosterDialog", *["tap AdsBoost", "until BuyBoosterDialog", "tap OnVideo",
-                                                     "until BoosterDialog 10"] * 3,
-              "tap OnNext", "until fighting 60", "bot on", "until TounamentView 240")
-CHAMPION = steps("--seed 4", "set MenuView 2", "set isCollectDailyGift 1", "set campaign.target.level 4",
-                 "set aurel.unlock 1", "set aurel.level 19", "set player.current 9", "set firt.tournament 1",
-                 'set SAVE_GAME_DATA {"diamond":0}', "start", "wait 2", "show MenuView", "until MenuView",
-                 "tap OnStartTournament", "until TounamentView") + ROUND * 4 + steps("wait 2.5")
+BRACKET = steps("--seed 4", "set MenuView 2", "set isCollectDailyGift 1", "set campaign.target.level 4",
+                "set aurel.unlock 1", "set aurel.level 19", "set player.current 9", "set firt.tournament 1",
+                'set SAVE_GAME_DATA {"diamond":0}', "start", "wait 2", "show MenuView", "until MenuView",
+                "tap OnStartTournament", "until TounamentView")
+# A round to its knock-out, and on to the bracket that shows it won.
+ROUND_FOUGHT = steps("tap OnPlay", "until BoosterDialog", *["tap AdsBoost", "until BuyBoosterDialog", "tap OnVideo",
+                                                            "until BoosterDialog 10"] * 3,
+                     "tap OnNext", "until fighting 60", "bot on", "await /fight/opponent/hp < 1")
+ROUND_SHOWN = steps("until TounamentView 240", "wait 1")
+CHAMPION = BRACKET + (ROUND_FOUGHT + ROUND_SHOWN) * 4 + steps("wait 1.5")
 
 # A first clear of a boss level, to its lucky cards.
 LUCKY = steps("set qwix.first 1", "set cinder.level 20", "fight 0 3 0 4", "bot on", "until PopupLuckyCard 240",
@@ -66,6 +69,15 @@ BRACKET_DEFEAT = steps("set MenuView 2", "set isCollectDailyGift 1", "set campai
                        "tap OnPlay", "until BoosterDialog", "tap OnNext", "until fighting 60", "until PopupRevive 180")
 
 ACTIONS = {
+    # A result is shown as it is stored: the round won on the bracket, and the fourth with the prize that it owes.
+    "tournament round": BRACKET + ROUND_FOUGHT + "---\n" + ROUND_SHOWN,
+    "tournament's fourth win": BRACKET + (ROUND_FOUGHT + ROUND_SHOWN) * 3 + ROUND_FOUGHT + "---\n" + ROUND_SHOWN
+    + steps("wait 1.5"),
+    # A boss's first clear, from its knock-out through the lucky cards to the win they come before.
+    "boss win with its lucky card": "--seed 2\n" + steps("set qwix.first 1", "set cinder.level 20", "fight 0 3 0 4",
+                                                         "bot on", "await /fight/opponent/hp < 1") + "---\n"
+    + steps("until PopupLuckyCard 240", "bot off", "wait 1", "tap btnFree 0", "until BuyKrellDialog", "wait 3",
+            "tap OnClaim", "wait 2", "tap OnClose", "until PopupWin 20", "wait 1"),
     "common chest for gems": menu(POOR_IN_KEYS) + CHESTS
     + steps("tap btnCommonFree", "until PopupShowReward", "back", "until PopupIAP") + "---\n" + steps("tap btnCommonGem") + REVEAL,
     "common chest for a key": menu() + CHESTS + "---\n" + steps("tap OnOpenKey 0") + REVEAL,
@@ -207,6 +219,9 @@ ACTIONS = {
     "calendar gift doubled for a video": steps("set qwix.first 1", "set MenuView 2", "start", "until PopupDailyGift 40")
     + CLAIM + "---\n" + steps("tap OnX2Rward", "wait 5"),
 }
+
+# The commits of the actions that make more than one, and why; every other action makes one.
+COMMITS = {}
 
 # The record's text, which is compared parsed.
 IGNORED_PREFS = re.compile(r"^SAVE_GAME_DATA$")
