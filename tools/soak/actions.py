@@ -220,8 +220,11 @@ ACTIONS = {
     + CLAIM + "---\n" + steps("tap OnX2Rward", "wait 5"),
 }
 
-# The commits of the actions that make more than one, and why; every other action makes one.
-COMMITS = {}
+# The commits that the actions making other than one may make, and why; every other action makes one.
+COMMITS = {
+    # Two paid actions: the card's prize, and the win as its popup opens. Both in one would be as whole.
+    "boss win with its lucky card": (1, 2),
+}
 
 # The record's text, which is compared parsed.
 IGNORED_PREFS = re.compile(r"^SAVE_GAME_DATA$")

@@ -16,7 +16,7 @@ a kill at the last commit before the action (before) and after an orderly end (a
 torn, and so is a result that was shown and is not kept: on the result's screen only "after" is whole.
 
 With --count it plays each action once and checks only that the action itself makes as many commits as actions.py
-expects of it, one unless it says otherwise: a scope left out of a paid action splits its commit in several.
+allows it, one unless it says otherwise: a scope left out of a paid action splits its commit in several.
 
     tools/soak/commits.py [--only REGEX] [--points N] [--kinds commit,step,quit,result] [--jobs 3] [--keep DIR]
     tools/soak/commits.py --count [--only REGEX] [--jobs 3]
@@ -228,9 +228,9 @@ def count(chosen, jobs):
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         list(pool.map(Action.count, chosen))
     for action in chosen:
-        made, expected = action.commits, COMMITS.get(action.name, 1)
-        faults += made != expected
-        if made != expected:
+        made, expected = action.commits, COMMITS.get(action.name, (1,))
+        faults += made not in expected
+        if made not in expected:
             print(json.dumps({"action": action.name, "commits": made, "expected": expected}), file=sys.stderr)
     print(json.dumps({"actions": len(chosen), "faults": faults}))
     return 1 if faults else 0
