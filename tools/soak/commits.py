@@ -12,7 +12,7 @@ game there:
 - quit: an orderly quit there instead, as a player who leaves the app;
 - result: SIGKILL by pid on the screen that shows the result, once the last step has been answered.
 It starts the game again on the folder so left, and compares the record and the preferences with those found after
-a kill at the last commit before the action (before) and after an orderly end (after). A change that is neither is
+a kill at the last sync before the action (before) and after an orderly end (after). A change that is neither is
 torn, and so is a result that was shown and is not kept: on the result's screen only "after" is whole.
 
 With --count it plays each action once and checks only that the action itself makes as many commits as actions.py
@@ -212,7 +212,10 @@ class Action:
         if kind == "commit":
             killed_at(data, self.script, number, self.options)
         else:
-            stopped(data, self.lead + self.steps[:number], self.options, kill=kind != "quit")
+            try:
+                stopped(data, self.lead + self.steps[:number], self.options, kill=kind != "quit")
+            except SystemExit as failure:
+                raise SystemExit(f"{self.name}: a step failed: {failure}") from None
         found = without(holdings(data), self.noise)
         shutil.rmtree(data)
         if found == self.after or (found == self.before and kind != "result"):
