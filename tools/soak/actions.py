@@ -173,9 +173,10 @@ ACTIONS = {
     + steps("tap OnSpinVideo", "until PopupShowCardHero 12", "wait 3"),
     "tournament prize": CHAMPION + "---\n" + steps("tap OnNoThank", "wait 2"),
     "tournament prize doubled for a video": CHAMPION + "---\n" + steps("tap OnX2Reward", "wait 5"),
-    # Up to the payment: the map that follows stores its own defaults.
-    "another mode's winnings": steps("set qwix.first 1", "start", "wait 2", "show RewardView", "wait 1") + "---\n"
-    + steps("tap OnMainMenu", "wait 0.2"),
+    # From the result screen to the payment, since either may store the winnings: the fight that comes first and
+    # the map that follows store their own defaults.
+    "another mode's winnings": steps("set qwix.first 1", "start", "wait 2", "show PauseView", "wait 1") + "---\n"
+    + steps("show RewardView", "wait 1", "tap OnMainMenu", "wait 0.2"),
     "another mode's winnings doubled for a video": steps("set qwix.first 1", "start", "wait 2", "show RewardView",
                                                          "wait 1") + "---\n"
     + steps("tap X2", "wait 3", "tap OnMainMenu", "wait 0.2"),
