@@ -1,6 +1,7 @@
 """Every paid action of the game, as play-test commands: getting there, then "---", then the action itself, played
 until what it hands over is stored and shown. Gifts and videos count: they move counters and flags with their goods.
-A first line that starts with "--" gives the play-test tool's options.
+A first line that starts with "--" gives the play-test tool's options. An action made of paid parts, each whole on
+its own, has a further "---" between them.
 """
 
 import re
@@ -73,10 +74,11 @@ ACTIONS = {
     "tournament round": BRACKET + ROUND_FOUGHT + "---\n" + ROUND_SHOWN,
     "tournament's fourth win": BRACKET + (ROUND_FOUGHT + ROUND_SHOWN) * 3 + ROUND_FOUGHT + "---\n" + ROUND_SHOWN
     + steps("wait 1.5"),
-    # A boss's first clear, from its knock-out through the lucky cards to the win they come before.
+    # A boss's first clear, from its knock-out through the lucky cards to the win they come before. The win may be
+    # stored as the cards are dealt, and then a player who leaves before picking one keeps it.
     "boss win with its lucky card": "--seed 2\n" + steps("set qwix.first 1", "set cinder.level 20", "fight 0 3 0 4",
                                                          "bot on", "await /fight/opponent/hp < 1") + "---\n"
-    + steps("until PopupLuckyCard 240", "bot off", "wait 1", "tap btnFree 0", "until BuyKrellDialog", "wait 3",
+    + steps("until PopupLuckyCard 240", "bot off", "wait 1") + "---\n" + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3",
             "tap OnClaim", "wait 2", "tap OnClose", "until PopupWin 20", "wait 1"),
     "common chest for gems": menu(POOR_IN_KEYS) + CHESTS
     + steps("tap btnCommonFree", "until PopupShowReward", "back", "until PopupIAP") + "---\n" + steps("tap btnCommonGem") + REVEAL,

@@ -13,7 +13,8 @@ game there:
 - result: SIGKILL by pid on the screen that shows the result, once the last step has been answered.
 It starts the game again on the folder so left, and compares the record and the preferences with those found after
 a kill at the last sync before the action (before) and after an orderly end (after). A change that is neither is
-torn, and so is a result that was shown and is not kept: on the result's screen only "after" is whole.
+torn, and so is a result that was shown and is not kept: on the result's screen only "after" is whole. An action
+made of several paid parts is also whole where an orderly quit between two of them leaves it.
 
 With --count it plays each action once and checks only that the action itself makes as many commits as actions.py
 allows it, one unless it says otherwise: a scope left out of a paid action splits its commit in several.
@@ -163,11 +164,14 @@ class Action:
         self.root = root / re.sub(r"\W+", "-", name)
         self.root.mkdir(parents=True)
         self.options = lines.splitlines()[0].split() if lines.startswith("--") else []
-        setup, action = lines.partition("\n")[2].split("---\n") if self.options else lines.split("---\n")
+        setup, *parts = lines.partition("\n")[2].split("---\n") if self.options else lines.split("---\n")
+        action = "".join(parts)
         # Stopped by pid, the game needs no marks: they only place its syncs in the trace.
         self.lead = commands(setup)
         self.setup = f"{setup}shot {self.root / MARK} {PIXEL}\n"
         self.steps = commands(action)
+        # An action of several paid parts is also whole between them, where an orderly quit leaves it.
+        self.between = [sum(len(commands(part)) for part in parts[:end]) for end in range(1, len(parts))]
         self.script = self.setup + action + f"shot {self.root / DONE} {PIXEL}\n"
 
     def folder(self, name):
@@ -193,9 +197,16 @@ class Action:
         play(quit, self.setup, options=self.options)
         self.noise = differences(holdings(before), holdings(quit))
         self.before = without(holdings(before), self.noise)
+        self.wholes = [self.before, *(self.quit_after(steps) for steps in self.between)]
         self.after = without(holdings(self.root / "count"), self.noise)
         if self.before == self.after:
             raise SystemExit(f"{self.name}: the action changes nothing that is held")
+
+    def quit_after(self, steps):
+        """The holdings that an orderly quit leaves once that many steps of the action are played."""
+        data = self.folder(f"between-{steps}")
+        stopped(data, self.lead + self.steps[:steps], self.options, kill=False)
+        return without(holdings(data), self.noise)
 
     def points(self, most, kinds):
         """The points to stop at, as (kind, number): the syncs of the action and its quit by their number in the
@@ -218,7 +229,7 @@ class Action:
                 raise SystemExit(f"{self.name}: a step failed: {failure}") from None
         found = without(holdings(data), self.noise)
         shutil.rmtree(data)
-        if found == self.after or (found == self.before and kind != "result"):
+        if found == self.after or (found in self.wholes and kind != "result"):
             return None
         where = f"after {self.steps[number - 1]!r}" if kind != "commit" else f"at sync {number}"
         return {"kind": kind, "point": where, "unlike before": sorted(differences(found, self.before)),
