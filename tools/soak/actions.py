@@ -78,8 +78,9 @@ ACTIONS = {
     # stored as the cards are dealt, and then a player who leaves before picking one keeps it.
     "boss win with its lucky card": "--seed 2\n" + steps("set qwix.first 1", "set cinder.level 20", "fight 0 3 0 4",
                                                          "bot on", "await /fight/opponent/hp < 1") + "---\n"
-    + steps("until PopupLuckyCard 240", "bot off", "wait 1") + "---\n" + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3",
-            "tap OnClaim", "wait 2", "tap OnClose", "until PopupWin 20", "wait 1"),
+    + steps("until PopupLuckyCard 240", "bot off", "wait 1") + "---\n"
+    + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3", "tap OnClaim", "wait 2", "tap OnClose", "until PopupWin 20",
+            "wait 1"),
     "common chest for gems": menu(POOR_IN_KEYS) + CHESTS
     + steps("tap btnCommonFree", "until PopupShowReward", "back", "until PopupIAP") + "---\n" + steps("tap btnCommonGem") + REVEAL,
     "common chest for a key": menu() + CHESTS + "---\n" + steps("tap OnOpenKey 0") + REVEAL,
