@@ -34,6 +34,12 @@ class SoakTest(unittest.TestCase):
         self.assertEqual(figures["actions"], 5)
         self.assertEqual(figures["torn"], 0)
 
+    def test_every_paid_action_keeps_to_a_single_commit(self):
+        # Played once each and never killed: a scope left out of any of them splits its commit, which the share
+        # above would find only for its own few.
+        figures = self.soak("commits.py", "--count", "--jobs", "4")
+        self.assertEqual(figures["faults"], 0)
+
     def test_hostile_values_in_the_weightiest_keys_neither_crash_nor_hang(self):
         figures = self.soak("hostile.py", "--keys", "^(SAVE_GAME_DATA|currentUser|player.current)$",
                             "--seconds", "5", "--jobs", "3")

@@ -1,6 +1,7 @@
 """Every paid action of the game, as play-test commands: getting there, then "---", then the action itself, played
 until what it hands over is stored and shown. Gifts and videos count: they move counters and flags with their goods.
-A first line that starts with "--" gives the play-test tool's options.
+A first line that starts with "--" gives the play-test tool's options. An action made of paid parts, each whole on
+its own, has a further "---" between them.
 """
 
 import re
@@ -47,13 +48,16 @@ VICTORY = steps("set qwix.first 1", "set campaign.starreward 13", "fight 0 0 0 0
                 "await /fight/opponent/hp < 1")
 
 # A bracket won by a late hero, each round with its three boosters for videos, to the prize it owes.
-ROUND = steps("tap OnPlay", "until BoosterDialog", *["tap AdsBoost", "until BuyBoosterDialog", "tap OnVideo",
-                                                     "until BoosterDialog 10"] * 3,
-              "tap OnNext", "until fighting 60", "bot on", "until TounamentView 240")
-CHAMPION = steps("--seed 4", "set MenuView 2", "set isCollectDailyGift 1", "set campaign.target.level 4",
-                 "set aurel.unlock 1", "set aurel.level 19", "set player.current 9", "set firt.tournament 1",
-                 'set SAVE_GAME_DATA {"diamond":0}', "start", "wait 2", "show MenuView", "until MenuView",
-                 "tap OnStartTournament", "until TounamentView") + ROUND * 4 + steps("wait 2.5")
+BRACKET = steps("--seed 4", "set MenuView 2", "set isCollectDailyGift 1", "set campaign.target.level 4",
+                "set aurel.unlock 1", "set aurel.level 19", "set player.current 9", "set firt.tournament 1",
+                'set SAVE_GAME_DATA {"diamond":0}', "start", "wait 2", "show MenuView", "until MenuView",
+                "tap OnStartTournament", "until TounamentView")
+# A round to its knock-out, and on to the bracket that shows it won.
+ROUND_FOUGHT = steps("tap OnPlay", "until BoosterDialog", *["tap AdsBoost", "until BuyBoosterDialog", "tap OnVideo",
+                                                            "until BoosterDialog 10"] * 3,
+                     "tap OnNext", "until fighting 60", "bot on", "await /fight/opponent/hp < 1")
+ROUND_SHOWN = steps("until TounamentView 240", "wait 1")
+CHAMPION = BRACKET + (ROUND_FOUGHT + ROUND_SHOWN) * 4 + steps("wait 1.5")
 
 # A first clear of a boss level, to its lucky cards.
 LUCKY = steps("set qwix.first 1", "set cinder.level 20", "fight 0 3 0 4", "bot on", "until PopupLuckyCard 240",
@@ -66,6 +70,17 @@ BRACKET_DEFEAT = steps("set MenuView 2", "set isCollectDailyGift 1", "set campai
                        "tap OnPlay", "until BoosterDialog", "tap OnNext", "until fighting 60", "until PopupRevive 180")
 
 ACTIONS = {
+    # A result is shown as it is stored: the round won on the bracket, and the fourth with the prize that it owes.
+    "tournament round": BRACKET + ROUND_FOUGHT + "---\n" + ROUND_SHOWN,
+    "tournament's fourth win": BRACKET + (ROUND_FOUGHT + ROUND_SHOWN) * 3 + ROUND_FOUGHT + "---\n" + ROUND_SHOWN
+    + steps("wait 1.5"),
+    # A boss's first clear, from its knock-out through the lucky cards to the win they come before. The win may be
+    # stored as the cards are dealt, and then a player who leaves before picking one keeps it.
+    "boss win with its lucky card": "--seed 2\n" + steps("set qwix.first 1", "set cinder.level 20", "fight 0 3 0 4",
+                                                         "bot on", "await /fight/opponent/hp < 1") + "---\n"
+    + steps("until PopupLuckyCard 240", "bot off", "wait 1") + "---\n"
+    + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3", "tap OnClaim", "wait 2", "tap OnClose", "until PopupWin 20",
+            "wait 1"),
     "common chest for gems": menu(POOR_IN_KEYS) + CHESTS
     + steps("tap btnCommonFree", "until PopupShowReward", "back", "until PopupIAP") + "---\n" + steps("tap btnCommonGem") + REVEAL,
     "common chest for a key": menu() + CHESTS + "---\n" + steps("tap OnOpenKey 0") + REVEAL,
@@ -161,9 +176,10 @@ ACTIONS = {
     + steps("tap OnSpinVideo", "until PopupShowCardHero 12", "wait 3"),
     "tournament prize": CHAMPION + "---\n" + steps("tap OnNoThank", "wait 2"),
     "tournament prize doubled for a video": CHAMPION + "---\n" + steps("tap OnX2Reward", "wait 5"),
-    # Up to the payment: the map that follows stores its own defaults.
-    "another mode's winnings": steps("set qwix.first 1", "start", "wait 2", "show RewardView", "wait 1") + "---\n"
-    + steps("tap OnMainMenu", "wait 0.2"),
+    # From the result screen to the payment, since either may store the winnings: the fight that comes first and
+    # the map that follows store their own defaults.
+    "another mode's winnings": steps("set qwix.first 1", "start", "wait 2", "show PauseView", "wait 1") + "---\n"
+    + steps("show RewardView", "wait 1", "tap OnMainMenu", "wait 0.2"),
     "another mode's winnings doubled for a video": steps("set qwix.first 1", "start", "wait 2", "show RewardView",
                                                          "wait 1") + "---\n"
     + steps("tap X2", "wait 3", "tap OnMainMenu", "wait 0.2"),
@@ -206,6 +222,12 @@ ACTIONS = {
     + steps("tap RefreshTask", "wait 4"),
     "calendar gift doubled for a video": steps("set qwix.first 1", "set MenuView 2", "start", "until PopupDailyGift 40")
     + CLAIM + "---\n" + steps("tap OnX2Rward", "wait 5"),
+}
+
+# The commits that the actions making other than one may make, and why; every other action makes one.
+COMMITS = {
+    # Two paid actions: the card's prize, and the win as its popup opens. Both in one would be as whole.
+    "boss win with its lucky card": (1, 2),
 }
 
 # The record's text, which is compared parsed.
