@@ -30,8 +30,9 @@ class SoakTest(unittest.TestCase):
 
     def test_paid_actions_stay_whole_across_their_commits(self):
         figures = self.soak("commits.py", "--only", "^(gem pack, doubled|hero level-up|common chest for gems|win|"
-                            "another mode's winnings doubled for a video)$", "--points", "4")
-        self.assertEqual(figures["actions"], 5)
+                            "another mode's winnings doubled for a video|tournament round|"
+                            "boss win with its lucky card)$", "--points", "4")
+        self.assertEqual(figures["actions"], 7)
         self.assertEqual(figures["torn"], 0)
 
     def test_every_paid_action_keeps_to_a_single_commit(self):

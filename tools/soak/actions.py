@@ -170,7 +170,7 @@ ACTIONS = {
     "hero card doubled for a video": steps("set qwix.first 1", "start", "wait 2", "show PopupShowCardHero", "wait 4")
     + "---\n" + steps("tap OnX2", "wait 4"),
     # A loss earns the spin only if it beats the odds twice, as it does with this seed.
-    "free spin after a defeat": steps("--seed 12", "set qwix.first 1", "set revive.tut 1", "set remaining.freespin 4",
+    "free spin after a defeat": steps("--seed 7", "set qwix.first 1", "set revive.tut 1", "set remaining.freespin 4",
                                       "fight 0 39 9 13", "bot on", "until PopupRevive 120", "bot off", "wait 3.1",
                                       "tap btnNoThank", "until PopupFreeSpin 12") + "---\n"
     + steps("tap OnSpinVideo", "until PopupShowCardHero 12", "wait 3"),
@@ -192,7 +192,7 @@ ACTIONS = {
     "lucky card": "--seed 2\n" + LUCKY + "---\n" + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3"),
     "lucky card's fragments": "--seed 1\n" + LUCKY + "---\n"
     + steps("tap btnFree 0", "until PopupShowCardHero", "wait 3"),
-    "lucky card for a video": "--seed 2\n" + LUCKY + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3", "back",
+    "lucky card for a video": "--seed 5\n" + LUCKY + steps("tap btnFree 0", "until BuyKrellDialog", "wait 3", "back",
                                                            "wait 1") + "---\n"
     + steps("tap btnVideoAds 0", "until PopupShowCardHero", "wait 3"),
     "blueprint card": steps("set qwix.first 1", "set hero_1 9", "start", "show PopupBlueprint", "wait 1") + "---\n"
