@@ -50,6 +50,26 @@ TEST_F(Rewards, FlyingIconsShowSharesThatAddUpToTheValue) {
     EXPECT_TRUE(World::Root().AllInChildren<Fx_ClampItem>().empty());
 }
 
+// A payment booked ahead of its flight, as the win popup books its coins and gems as it opens, is logged in the
+// shares as it is booked, and not again as its icons land.
+TEST_F(Rewards, BookedPaymentsAreLoggedOnceShareByShare) {
+    DialogManager& dialogs = DialogManager::I();
+    const size_t earnedBefore = Earnings().size();
+    const int coins = Data().krell(), gems = Data().diamond();
+    dialogs.BookCoin(75, "Test");
+    dialogs.BookDiamond(3, "Test");
+    std::vector<std::string> logged(9, "coin 7 Test");
+    logged.insert(logged.end(), {"coin 12 Test", "gem 1 Test", "gem 1 Test", "gem 1 Test"});
+    EXPECT_EQ(Earnings(earnedBefore), logged);
+    dialogs.ShowBookedCoin(75, {}, dialogs.vtTargetCoin);
+    dialogs.ShowBookedDiamond(3, {}, dialogs.vtTargetDiamond);
+    Run(1.5);
+    EXPECT_EQ(Earnings(earnedBefore), logged);
+    EXPECT_EQ(Data().krell(), coins + 75);
+    EXPECT_EQ(Data().diamond(), gems + 3);
+    EXPECT_EQ(ShownCoins(), Data().krell());
+}
+
 // The value is stored before it flies: a game killed in mid-flight loses none of it.
 TEST_F(Rewards, WhatIsInTheAirIsStoredAlready) {
     const int coins = Data().krell(), gems = Data().diamond();

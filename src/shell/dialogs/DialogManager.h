@@ -49,7 +49,8 @@ public:
                      Callback allDone = {});
     void OnClaimDiamond(int value, const std::string& location, Vec2 from, Vec2 to, Callback oneDone = {},
                         Callback allDone = {});
-    // Pays the value at once, and holds it back from the top bar until a flight shows it.
+    // Pays the value at once, logged in the shares that its flight will show, and holds it back from the top bar
+    // until that flight shows it.
     void BookCoin(int value, const std::string& location);
     void BookDiamond(int value, const std::string& location);
     // The same flight for coins or gems that are booked already and held back from the top bar: each icon lets the
