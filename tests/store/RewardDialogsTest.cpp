@@ -158,11 +158,17 @@ TEST_F(CardReveal, EachDealBringsTheTapHintBackFiveSecondsOn) {
     Run(2.6);
     EXPECT_TRUE(Shows("txtTapTap")) << "the second deal's hint, due five seconds after it";
 
-    for (int card = 3; card < 6; ++card) {
+    for (int card = 3; card < 5; ++card) {
         Run(Moment);
         Tap("btnNextCard");
     }
-    Run(5.1);
+    // The last card comes just before the hint of the one before it, which the offer leaves up.
+    Run(4.9);
+    Tap("btnNextCard");
+    Run(Moment);
+    EXPECT_TRUE(Shows("btnVideoAds"));
+    EXPECT_TRUE(Shows("txtTapTap")) << "the hint of the card before the last";
+    Run(5.1 - Moment);
     EXPECT_TRUE(Shows("btnVideoAds"));
     EXPECT_FALSE(Shows("btnNextCard"));
     EXPECT_TRUE(Shows("txtTapTap"));

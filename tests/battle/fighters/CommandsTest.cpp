@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/services/sandbox/Sandboxes.h"
 #include "engine/ui/Text.h"
+#include "shell/screens/Panel.h"
 #include "support/BattleFixture.h"
 
 namespace gm {
@@ -100,6 +101,21 @@ TEST_F(Commands, AKnockOutSilencesTheButtonsUnlessTheChainGoesOn) {
         EXPECT_EQ(Pulses(), answers) << heroFalls;
         Run(2.1);
     }
+}
+
+// The revive's start sequence hands the buttons back, refusals and their notices included.
+TEST_F(Commands, ARevivedHeroAnswersAgainOnceTheFightGoesOn) {
+    Begin();
+    Hero().SetHP(0);
+    Run(1);
+    World::FindFirst<ResultPopup>()->SetActive(false);
+    Battle().Reborn();
+    ASSERT_TRUE(RunUntil([] { return Battle().isFighting; }, 15));
+    Hero().SetKI(0);
+    Press("TELEPORT");
+    EXPECT_EQ(Notices("NOT ENOUGH ENERGY"), 1);
+    Press("ATK");
+    EXPECT_EQ(Hero().stateID(), AtkComboStateID);
 }
 
 TEST_F(Commands, TheUltimateWaitsOutItsCooldown) {
