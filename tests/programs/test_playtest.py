@@ -55,7 +55,9 @@ class PlaytestTest(InstalledTest):
              'overlaps/reward/Row/coin (a plain colour)', None),
             ('expect /faults/3 == text runs into an icon: overlaps/balance/figure "876543210" and '
              'overlaps/balance/badge/burst (a plain colour)', None),
-            ("expect /faults/4 == null", None),
+            ('expect /faults/4 == text runs into an icon: overlaps/sign/board/heading "GOLDEN HOARD" and '
+             'overlaps/hoard/chest/coin (a plain colour)', None),
+            ("expect /faults/5 == null", None),
         ])
 
     def test_every_comparison_can_fail(self):

@@ -7,7 +7,7 @@
 namespace gm::playtest {
 
 // Each visible text against the other visible texts and pictures of the same screen, dialog or panel. A picture that
-// the text stands on, or one that lies wholly behind it, is its ground and no fault; any other that lies across its
+// the text stands on, or one that holds it whole, is its ground and no fault; any other that lies across its
 // letters is, whichever of the two is drawn first.
 std::vector<std::string> OverlapFaults();
 

@@ -30,6 +30,8 @@
 namespace gm {
 namespace {
 
+// Before a revived fight and the tutorial's real one, the fighters glide to these places, whatever the map.
+constexpr Vec2 PlayerCorner{-60, 50}, OpponentCorner{60, 50};
 constexpr float GlideSeconds = 1;
 // The next opponent of a chain appears this far above the last.
 constexpr Vec2 EntranceOffset{0, 30};
@@ -173,9 +175,8 @@ Routine InGameManager::IEStartGame() {
 void InGameManager::GlideToCorners() {
     npcP2->StandBy();
     playerP1->StandBy();
-    // Back to where the fight opened.
-    Tween::Move(this, npcP2->node, currentMap->p2SpawmPoint->WorldPosition(), GlideSeconds);
-    Tween::Move(this, playerP1->node, currentMap->p1SpawmPoint->WorldPosition(), GlideSeconds).Then([this] {
+    Tween::Move(this, npcP2->node, OpponentCorner, GlideSeconds);
+    Tween::Move(this, playerP1->node, PlayerCorner, GlideSeconds).Then([this] {
         playerP1->UpdateFacingEnemy();
         npcP2->UpdateFacingEnemy();
     });

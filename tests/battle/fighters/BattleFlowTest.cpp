@@ -155,9 +155,9 @@ TEST_F(BattleFlow, ARevivedHeroIsSafeUntilTheFightGoesOnAndIsNotRevivedAgain) {
     Hero().OnGetHit(Deadly, {0, 0});
     SecondsToTheFight();
     EXPECT_EQ(Hero().HP(), Hero().MaxHP() / 2);
-    // Back where the fight opened.
-    EXPECT_EQ(Hero().Position(), Battle().currentMap->p1SpawmPoint->WorldPosition());
-    EXPECT_EQ(Foe().Position(), Battle().currentMap->p2SpawmPoint->WorldPosition());
+    // At the same places on every map, not at the map's spawn points.
+    EXPECT_EQ(Hero().Position(), Vec2(-60, 50));
+    EXPECT_EQ(Foe().Position(), Vec2(60, 50));
 
     Hero().OnGetHit(Deadly, {0, 0});
     EXPECT_FALSE(OpenPopup());

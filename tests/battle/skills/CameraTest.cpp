@@ -34,5 +34,21 @@ TEST_F(BattleCamera, ZoomsOutForFightersOneAboveTheOtherInEveryShape) {
     }
 }
 
+// When the fighters part, the view widens over several frames, as a move the eye can follow, rather than in a jump.
+TEST_F(BattleCamera, EasesOutAsTheFightersPart) {
+    const auto height = [] { return CameraFxHandle::I().top() - CameraFxHandle::I().bottom(); };
+    Begin();
+    Run(1);
+    const float close = height();
+    Hero().node->position = {-50, 60};
+    Foe().node->position = {50, 60};
+    RunFrames(2);
+    const float early = height();
+    Run(1);
+    const float wide = height();
+    ASSERT_GT(wide, close * 1.2f);
+    EXPECT_LT(early - close, (wide - close) / 2);
+}
+
 }  // namespace
 }  // namespace gm

@@ -228,12 +228,11 @@ bool OneItem(const Shown& text, const Shown& icon) {
 }
 
 // Lettering runs into an icon that lies across it whichever of the two is drawn first: letters over a coin are as hard
-// to read as a coin over letters. But a text does not run into its ground: the picture that it stands on, one that
-// holds it whole or lies wholly behind its letters, or one so close to it in its item that the two are drawn to
-// overlap.
+// to read as a coin over letters, and a coin hidden wholly under them is lost to sight. But a text does not run into
+// its ground: the picture that it stands on, one that holds it whole, or one so close to it in its item that the two
+// are drawn to overlap.
 bool IsGround(const Shown& text, const Shown& icon) {
-    return text.node->IsWithin(*icon.holder) || Encloses(icon.quad, text.quad) ||
-           (icon.order < text.order && Encloses(text.quad, icon.quad)) || OneItem(text, icon);
+    return text.node->IsWithin(*icon.holder) || Encloses(icon.quad, text.quad) || OneItem(text, icon);
 }
 
 bool RunsInto(const Shown& text, const Shown& icon) {
