@@ -142,15 +142,16 @@ std::string Preferences::SetAside(std::string_view name) {
 void Preferences::Recover(bool fileRead, bool altered) {
     Values copy;
     const bool hadCopy = folder_.Exists(CopyName);
-    const bool copyRead = hadCopy && PreferenceFile(folder_.PathOf(CopyName)).Read(copy) == Reading::Sound;
-    const bool copyHolds = copyRead && Holds(copy);
+    const Reading copyReading = hadCopy ? PreferenceFile(folder_.PathOf(CopyName)).Read(copy) : Reading::Blank;
+    const bool copyRead = copyReading == Reading::Sound || copyReading == Reading::Altered;
+    const bool copyHolds = copyReading == Reading::Sound && Holds(copy);
     const bool existed = folder_.Exists(FileName);
     // Values that read back, even altered or failing the check, still beat nothing, the newer first: the game keeps
     // what of them it can. A file that reads as it was stored stays where it is, so that a check it keeps failing
     // does not set it aside at every start; an altered one is set aside, and what it reads is stored anew.
     started_ = copyHolds  ? existed ? Start::Restored : Start::Sound
                : fileRead ? Holds(values_) ? Start::KeptAltered : Start::KeptInPart
-               : copyRead ? Start::RestoredInPart
+               : copyRead ? Holds(copy) ? Start::RestoredAltered : Start::RestoredInPart
                           : Start::Afresh;
     const bool fileGoes = copyHolds || !fileRead || altered;
     std::string what = existed ? "does not read whole" : "is missing";

@@ -43,6 +43,8 @@ public:
         KeptInPart,
         // The file was damaged, and the copy reads back whole but its values fail the check: they are kept.
         RestoredInPart,
+        // The file was damaged, and the copy reads back, but not as it was stored: its values are kept as they read.
+        RestoredAltered,
         // Neither the file nor the copy could be read: the start is a new player's.
         Afresh,
     };

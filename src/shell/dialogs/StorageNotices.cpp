@@ -36,6 +36,7 @@ std::string_view StartText(Preferences::Start start) {
         case Preferences::Start::KeptAltered: return "Storage.KeptAltered";
         case Preferences::Start::KeptInPart: return "Storage.KeptInPart";
         case Preferences::Start::RestoredInPart: return "Storage.RestoredInPart";
+        case Preferences::Start::RestoredAltered: return "Storage.RestoredAltered";
         case Preferences::Start::Afresh: return "Storage.Lost";
     }
     return {};

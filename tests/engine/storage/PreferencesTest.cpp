@@ -296,6 +296,9 @@ TEST(BothCopies, WhenDamagedAreBothKeptAsideAndTheStartTakesWhatReadsWhole) {
         // One that reads otherwise is all there is: it is set aside, and its values are stored anew.
         {altered, garbled, KeptAltered, fromAltered, {altered, garbled}, Sound},
         {altered, missing, KeptAltered, fromAltered, {altered}, Sound},
+        // A copy that reads otherwise still beats nothing, when the file does not read at all.
+        {garbled, altered, RestoredAltered, fromAltered, {garbled, altered}, Sound},
+        {missing, altered, RestoredAltered, fromAltered, {altered}, Sound},
     };
     for (size_t each = 0; each < std::size(cases); ++each) {
         const auto& [file, copy, start, values, aside, then] = cases[each];
