@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -11,6 +9,7 @@
 #include "engine/services/Settings.h"
 #include "engine/services/sandbox/Sandboxes.h"
 #include "engine/storage/DataFolder.h"
+#include "support/FullDisk.h"
 #include "support/PlatformFixture.h"
 
 namespace gm {
@@ -32,21 +31,6 @@ std::vector<std::string> JournalOnDisk() {
     }
     return names;
 }
-
-// While one lives, no file can grow, as on a full disk.
-struct FullDisk {
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
-
-    rlimit usual{};
-};
 
 class Journal : public Services {
 protected:

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <optional>
 #include <stdexcept>
 
@@ -9,6 +7,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "support/FullDisk.h"
 
 namespace gm {
 namespace {
@@ -94,19 +93,6 @@ TEST_F(Transactions, LeftByAnExceptionTakeBackOnlyTheirOwnChanges) {
     // The outer one stored its own change and the one made before it; the change taken back was never stored.
     EXPECT_EQ(Stored(), kept);
 }
-
-// While one lives, no file can grow, as on a full disk.
-struct FullDisk {
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
-
-    rlimit usual{};
-};
 
 TEST_F(Transactions, ThatAFullDiskRefusesStoreNoPartAndWaitWholeForTheNextFlush) {
     StoreBefore();
