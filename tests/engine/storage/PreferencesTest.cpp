@@ -454,8 +454,8 @@ struct KilledSave : StoredPreferences {
     // The bytes of the file and of its log, and of both as set aside.
     std::vector<std::optional<std::string>> Files() const {
         std::vector<std::optional<std::string>> files;
-        for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.damaged-1.db",
-                                 "preferences.damaged-1.db-wal"})
+        for (const char* name :
+             {"preferences.db", "preferences.db-wal", "preferences.damaged-1.db", "preferences.damaged-1.db-wal"})
             files.push_back(folder.Read(name));
         return files;
     }
