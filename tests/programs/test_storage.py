@@ -142,6 +142,59 @@ class DataFolderTest(InstalledTest):
                 self.assertEqual(marker, 7 if data == self.data else None)
                 self.assertEqual(self.play("start", "wait 2", "get /prefs/marker")[-1], 7)
 
+    def kill_after(self, *commands):
+        """Plays the commands, and kills the game once it has answered them all."""
+        with subprocess.Popen([self.tool, "--data", self.data], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True) as game:
+            game.stdin.write("".join(f"{command}\n" for command in commands))
+            game.stdin.flush()
+            answers = [json.loads(game.stdout.readline()) for _ in commands]
+            game.kill()
+        self.assertTrue(all(answer["ok"] for answer in answers), answers)
+
+    def play_locked(self, locked, *commands):
+        """Plays the commands with those files or folders unwritable, and answers what they answered."""
+        for path in locked:
+            self.lock(path)
+        try:
+            return self.play(*commands)
+        finally:
+            for path in locked:
+                self.lock(path, False)
+
+    def test_a_log_left_by_a_kill_beside_a_save_that_cannot_be_written_is_read_kept_and_applied_later(self):
+        self.save()
+        # The marker reaches the log, and the kill keeps it from the file.
+        self.kill_after("start", "wait 2", "set marker 8", "away 1")
+        files = ["preferences.db", "preferences.db-wal"]
+        left = {name: (self.data / name).read_bytes() for name in files}
+        for kind, locked in {"the file": files[:1], "the folder": ["."], "both": [*files[:1], "."]}.items():
+            with self.subTest(kind):
+                told, marker = self.play_locked([self.data / name for name in locked], "start",
+                                                "until MessageDialog 60", "get /texts/msg", "get /prefs/marker",
+                                                "monkey 20")[2:4]
+                self.assertIn("nothing you do now is kept", told[0])
+                self.assertEqual(marker, 8)
+                self.assertEqual({name: (self.data / name).read_bytes() for name in files}, left)
+        self.assertEqual(self.play("start", "wait 2", "get /prefs/marker", "get /errors")[-2:], [8, []])
+
+    def test_a_damaged_save_that_cannot_be_set_aside_says_it_was_left_and_that_nothing_is_kept(self):
+        self.save()
+        garbled = random.Random(7).randbytes((self.data / "preferences.db").stat().st_size)
+        (self.data / "preferences.db").write_bytes(garbled)
+        told = self.play_locked([self.data], "start", "until MessageDialog 60", "get /texts/msg", "tap OnBack",
+                                "until MessageDialog 10", "get /texts/msg", "get /prefs/marker")[2:]
+        self.assertEqual(told[0], ["A damaged save file could not be set aside, so it was left as it is. Your "
+                                   "progress was restored from the last good copy."])
+        self.assertIn("nothing you do now is kept", told[3][0])
+        self.assertEqual(told[4], 7)
+        self.assertEqual((self.data / "preferences.db").read_bytes(), garbled)
+        self.assertEqual(list(self.data.glob("preferences.damaged-*")), [])
+        # Once it can be, it is set aside, and the notice says so.
+        told = self.play("start", "until MessageDialog 60", "get /texts/msg")[-1]
+        self.assertIn("was set aside", told[0])
+        self.assertEqual((self.data / "preferences.damaged-1.db").read_bytes(), garbled)
+
     def lock(self, path, locked=True):
         """Makes the file or folder unwritable, or writable again: root ignores the mode, but not the flag."""
         if os.geteuid() != 0:

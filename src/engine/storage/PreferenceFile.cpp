@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 
 namespace gm {
@@ -115,6 +116,10 @@ PreferenceFile::Reading PreferenceFile::Read(Preferences::Values& values) {
     // No file at all, in a folder that is missing or cannot be made, holds nothing either.
     if (struct stat file{}; stat(path_.c_str(), &file) == 0 ? file.st_size == 0 : errno == ENOENT || errno == ENOTDIR)
         return Reading::Blank;
+    const bool logLeft = Exists(path_ + "-wal") || Exists(path_ + "-journal");
+    // A log beside a file or folder that may not be written cannot be folded in. Opened as usual, the two would fail
+    // to read, or take writes (the folder's own files may still be written) while the player is told none are kept.
+    if (logLeft && !Writable()) return ReadBesideLog(values, systemError_);
     const Reading reading = Open() ? ReadOpened(values, false) : FailReading();
     // A folder with no room for the log, or a file or folder that may not be written at all, can still be read, as
     // long as no log is left: the file then holds it all. SQLite fails these with different words.
@@ -122,7 +127,7 @@ PreferenceFile::Reading PreferenceFile::Read(Preferences::Values& values) {
     const bool unwritable = reading == Reading::Unreadable &&
                             (kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR || kind == SQLITE_READONLY) &&
                             (CreationRefusal(path_) != 0 || !Writable());
-    if (!unwritable || Exists(path_ + "-wal") || Exists(path_ + "-journal")) return reading;
+    if (!unwritable || logLeft) return reading;
     Close();
     OpenAsItStands();
     const Reading unchanged = ReadOpened(values, true);
@@ -130,6 +135,41 @@ PreferenceFile::Reading PreferenceFile::Read(Preferences::Values& values) {
     Close();
     asItStands_ = true;
     return unchanged;
+}
+
+// Copies of the file and its log, made elsewhere, read as the file will once the log is folded in; when none can be
+// made, the file as it stands, without the log, is judged by its digest like any other. Either way the two are left
+// as they are, and nothing is stored beside them until a start that may write folds the log in.
+PreferenceFile::Reading PreferenceFile::ReadBesideLog(Preferences::Values& values, int refusal) {
+    Reading reading = CopyWithLog() ? replayed_->Read(values) : Reading::Unreadable;
+    if (reading == Reading::Unreadable) {
+        replayed_.reset();
+        scratch_.reset();
+        OpenAsItStands();
+        reading = ReadOpened(values, true);
+    }
+    asItStands_ = true;
+    Refuse(refusal);
+    return reading;
+}
+
+bool PreferenceFile::CopyWithLog() {
+    try {
+        scratch_ = std::make_unique<TemporaryFolder>();
+        const std::string copy = scratch_->Path() + "/" + std::filesystem::path(path_).filename().string();
+        // The copies take the files' modes, which may forbid writing them too.
+        for (const std::string suffix : {"", "-wal", "-journal"}) {
+            if (!Exists(path_ + suffix)) continue;
+            std::filesystem::copy_file(path_ + suffix, copy + suffix);
+            std::filesystem::permissions(copy + suffix, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+        }
+        replayed_ = std::make_unique<PreferenceFile>(copy);
+        return replayed_->Writable();
+    } catch (const std::exception& failure) {
+        failure_ = failure.what();
+        return false;
+    }
 }
 
 PreferenceFile::Reading PreferenceFile::ReadOpened(Preferences::Values& values, bool asItStands) {
@@ -213,6 +253,13 @@ bool PreferenceFile::StoreDigest(const ValuesDigest& digest) {
 }
 
 bool PreferenceFile::CopyTo(const std::string& path) {
+    // A log that could not be folded in is copied with the copy it was read from.
+    if (replayed_) {
+        if (replayed_->CopyTo(path)) return true;
+        failure_ = replayed_->Failure();
+        systemError_ = replayed_->SystemError();
+        return false;
+    }
     // A file that could only be read as it stands is copied so too: the usual way asks to write beside it.
     if (asItStands_) OpenAsItStands();
     if (!Open()) return Fail();

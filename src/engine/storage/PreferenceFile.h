@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/storage/Preferences.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/storage/ValuesDigest.h"
 
 struct sqlite3;
@@ -10,7 +12,8 @@ struct sqlite3;
 namespace gm {
 
 // The SQLite file behind the preferences. It comes into being with the first values stored. Each commit stores the
-// digest of all the values with them, and a file whose values do not match theirs reads as damaged.
+// digest of all the values with them, and a file whose values do not match theirs reads as damaged. A file or folder
+// that may not be written is read without writing, the log left beside it included, and never written.
 class PreferenceFile {
 public:
     // Altered: SQLite reads it back, but not as it was stored (its digest differs, or it was cut).
@@ -41,6 +44,8 @@ private:
 
     bool Open();
     void OpenAsItStands();
+    Reading ReadBesideLog(Preferences::Values& values, int refusal);
+    bool CopyWithLog();
     Reading ReadOpened(Preferences::Values& values, bool asItStands);
     bool Run(const char* sql) const;
     bool HoldsDigestOf(const Preferences::Values& values);
@@ -60,6 +65,9 @@ private:
     bool asItStands_ = false;
     // Whether the file's header carries the digest's mark.
     bool marked_ = false;
+    // Copies of the file and of a log that could not be folded into it, elsewhere, read in their place.
+    std::unique_ptr<TemporaryFolder> scratch_;
+    std::unique_ptr<PreferenceFile> replayed_;
 };
 
 }  // namespace gm

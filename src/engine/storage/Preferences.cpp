@@ -131,9 +131,14 @@ std::string Preferences::SetAside(std::string_view name) {
     for (const std::string_view suffix : {"-wal", ""}) {
         const std::string part = fmt::format("{}{}", name, suffix);
         if (!folder_.Exists(part) || folder_.Rename(part, aside + std::string(suffix))) continue;
+        const int refusal = errno;
+        // The log goes back beside its file, which the next start would otherwise read without it.
+        if (suffix.empty() && folder_.Exists(aside + "-wal"))
+            folder_.Rename(aside + "-wal", fmt::format("{}-wal", name));
         // Storing anything now could write over what may be the only progress left: nothing is kept until the next
         // start.
-        file_->Refuse(errno);
+        file_->Refuse(refusal);
+        leftInPlace_ = true;
         return fmt::format("left in place, as it cannot be set aside ({})", file_->Failure());
     }
     return "set aside as " + aside;

@@ -58,6 +58,8 @@ public:
     ~Preferences();
 
     Start Started() const { return started_; }
+    // Whether a damaged file that the start would have set aside could not be, and stays where it was, unchanged.
+    bool LeftInPlace() const { return leftInPlace_; }
 
     // A key that is missing, or holds another type, reads as the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -114,6 +116,7 @@ private:
     Keys changed_;
     bool failing_ = false;
     Start started_ = Start::Sound;
+    bool leftInPlace_ = false;
     int transactions_ = 0;
     std::vector<Undo> undo_;
     Follower* follower_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/services/Platform.h"
 #include "engine/text/Localization.h"
 #include "shell/SceneIndex.h"
+#include "shell/dialogs/BaseDialog.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/params/MessageParams.h"
 
@@ -28,16 +29,18 @@ std::string_view RefusalText(int systemError) {
 }
 
 // What a start that found the save damaged made of it. The game's own check of the stored values is that its player
-// record reads: what fails it is the record, and the rest is kept.
-std::string_view StartText(Preferences::Start start) {
+// record reads: what fails it is the record, and the rest is kept. Where the damaged file could not be set aside, the
+// notice says that it was left as it is.
+std::string_view StartText(Preferences::Start start, bool leftInPlace) {
     switch (start) {
         case Preferences::Start::Sound: return {};
-        case Preferences::Start::Restored: return "Storage.Restored";
+        case Preferences::Start::Restored: return leftInPlace ? "Storage.RestoredInPlace" : "Storage.Restored";
         case Preferences::Start::KeptAltered: return "Storage.KeptAltered";
         case Preferences::Start::KeptInPart: return "Storage.KeptInPart";
-        case Preferences::Start::RestoredInPart: return "Storage.RestoredInPart";
+        case Preferences::Start::RestoredInPart:
+            return leftInPlace ? "Storage.RestoredInPartInPlace" : "Storage.RestoredInPart";
         case Preferences::Start::RestoredAltered: return "Storage.RestoredAltered";
-        case Preferences::Start::Afresh: return "Storage.Lost";
+        case Preferences::Start::Afresh: return leftInPlace ? "Storage.LostInPlace" : "Storage.Lost";
     }
     return {};
 }
@@ -51,19 +54,25 @@ class StorageNotices : public Component {
     void Update() override {
         if (Scenes::IsLoading() || Scenes::Current() != SceneIndex::MainScene) return;
         const Preferences& prefs = Platform::I().Prefs();
-        if (const std::string_view start = StartText(prefs.Started()); !startTold_ && !start.empty())
-            startTold_ = Tell(start);
+        if (const std::string_view start = StartText(prefs.Started(), prefs.LeftInPlace());
+            !startTold_ && !start.empty()) {
+            startNotice_ = Tell(start);
+            startTold_ = static_cast<bool>(startNotice_);
+        }
+        // Both notices take the one message dialog: the refusal waits for the player to close the start's.
+        if (startNotice_ && startNotice_->isShow) return;
         if (!prefs.Failing())
             refusalTold_ = false;
         else if (!refusalTold_)
-            refusalTold_ = Tell(RefusalText(prefs.SystemError()));
+            refusalTold_ = Tell(RefusalText(prefs.SystemError())) != nullptr;
     }
 
-    static bool Tell(std::string_view text) {
+    static BaseDialog* Tell(std::string_view text) {
         return DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams(Localization::Get(text)));
     }
 
     bool startTold_ = false, refusalTold_ = false;
+    Ref<BaseDialog> startNotice_;
 };
 
 GM_COMPONENT(StorageNotices);

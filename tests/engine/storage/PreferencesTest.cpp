@@ -15,6 +15,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <fmt/ranges.h>
+
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceFile.h"
@@ -433,6 +435,114 @@ TEST(UnwritableSaves, AreReadAsTheyStandAndKeepNothingFromTheStart) {
         held.clear();
         const DataFolder folder(path("save"));
         EXPECT_EQ(Preferences(folder).GetInt("gems"), 40) << kind;
+    }
+}
+
+// A save with what a kill left in its log: the orderly start stored 40, the killed one 50 after it.
+struct KilledSave : StoredPreferences {
+    void SetUp() override {
+        Store(40);
+        const auto storeAndDie = [&] {
+            Preferences preferences(folder);
+            preferences.SetInt("gems", 50);
+            preferences.Flush();
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
+        ASSERT_GT(folder.SizeOf(Log), 32u);
+    }
+    // The bytes of the file and of its log, and of both as set aside.
+    std::vector<std::optional<std::string>> Files() const {
+        std::vector<std::optional<std::string>> files;
+        for (const char* name :
+             {"preferences.db", "preferences.db-wal", "preferences.damaged-1.db", "preferences.damaged-1.db-wal"})
+            files.push_back(folder.Read(name));
+        return files;
+    }
+
+    static constexpr std::string_view Log = "preferences.db-wal";
+};
+
+// While one lives, the system's temporary folder is one that does not exist.
+struct NoTemporaryFolder {
+    NoTemporaryFolder() { setenv("TMPDIR", "/nonexistent/temporary", 1); }
+    ~NoTemporaryFolder() { usual ? setenv("TMPDIR", usual->c_str(), 1) : unsetenv("TMPDIR"); }
+
+    std::optional<std::string> usual = getenv("TMPDIR") ? std::optional<std::string>(getenv("TMPDIR")) : std::nullopt;
+};
+
+TEST_F(KilledSave, ThatCannotBeWrittenReadsItsLogWithoutApplyingItAndTheNextStartThatCanDoes) {
+    const struct {
+        const char* kind;
+        std::vector<std::string_view> locked;
+        bool temporaryFolder;
+        int gems;
+    } kinds[] = {
+        {"a file that may not be written", {Preferences::FileName}, true, 50},
+        {"a folder that may not be written", {"."}, true, 50},
+        {"neither", {Preferences::FileName, "."}, true, 50},
+        // With nowhere else to read the log, the file reads as it stands, and its digest says that it holds whole.
+        {"nowhere else to read the log", {"."}, false, 40},
+    };
+    for (const auto& [kind, locked, temporaryFolder, gems] : kinds) {
+        SCOPED_TRACE(kind);
+        const auto before = Files();
+        {
+            std::vector<std::unique_ptr<Unwritable>> held;
+            for (const std::string_view name : locked)
+                held.push_back(std::make_unique<Unwritable>(folder.PathOf(name)));
+            if (!held.back()->Held()) GTEST_SKIP() << "Nothing here can be made unwritable";
+            std::optional<NoTemporaryFolder> nowhere;
+            if (!temporaryFolder) nowhere.emplace();
+            Preferences preferences(folder);
+            EXPECT_EQ(preferences.Started(), Preferences::Start::Sound);
+            EXPECT_EQ(preferences.GetInt("gems"), gems);
+            EXPECT_TRUE(preferences.Failing());
+            EXPECT_THAT(preferences.SystemError(), testing::AnyOf(EPERM, EACCES));
+            preferences.SetInt("gems", 60);
+            EXPECT_FALSE(preferences.Flush());
+        }
+        EXPECT_TRUE(Files() == before) << "The file or its log changed";
+    }
+    // Once it may be written, the start reads the log as usual, and stores again.
+    EXPECT_EQ(StoredGems(), 50);
+    Store(60);
+    EXPECT_EQ(StoredGems(), 60);
+}
+
+TEST_F(KilledSave, DamagedAndUnwritableIsLeftAsItIsWithItsLogAndSaysSo) {
+    folder.Write(Preferences::FileName, std::string(12288, 'x'));
+    const std::optional<std::string> file = folder.Read(Preferences::FileName), log = folder.Read(Log);
+    // Where the folder may be written the two go aside; where it may not, they stay. A file alone that may not be
+    // written goes aside too, unless the system's flag forbids even that.
+    const struct {
+        std::vector<std::string_view> locked;
+        std::optional<bool> leftInPlace;
+    } kinds[] = {
+        {{}, false}, {{Preferences::FileName}, std::nullopt}, {{"."}, true}, {{Preferences::FileName, "."}, true}};
+    for (const auto& [locked, left] : kinds) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(locked, " and ")));
+        const TemporaryFolder scratch;
+        std::filesystem::copy(folder.Path(), scratch.Path(), std::filesystem::copy_options::recursive);
+        const DataFolder copied(scratch.Path());
+        bool leftInPlace = false;
+        {
+            std::vector<std::unique_ptr<Unwritable>> held;
+            for (const std::string_view name : locked)
+                held.push_back(std::make_unique<Unwritable>(copied.PathOf(name)));
+            if (!locked.empty() && !held.back()->Held()) GTEST_SKIP() << "Nothing here can be made unwritable";
+            const Preferences preferences(copied);
+            EXPECT_EQ(preferences.Started(), Preferences::Start::Restored);
+            EXPECT_EQ(preferences.GetInt("gems"), 40);
+            leftInPlace = preferences.LeftInPlace();
+            // What is left in place is never written over.
+            EXPECT_TRUE(preferences.Failing() || !leftInPlace);
+        }
+        EXPECT_EQ(leftInPlace, left.value_or(leftInPlace));
+        // Either way the log stays with its file.
+        const std::string_view kept = leftInPlace ? Preferences::FileName : "preferences.damaged-1.db";
+        EXPECT_EQ(copied.Read(kept), file);
+        EXPECT_EQ(copied.Read(fmt::format("{}-wal", kept)), log);
     }
 }
 
