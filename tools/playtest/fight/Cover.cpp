@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/fighters/BaseCharacter.h"
 #include "battle/fighters/BattleTags.h"
 #include "battle/fighters/InGameManager.h"
 #include "battle/screens/Hub.h"
@@ -13,6 +14,7 @@
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/CameraFxHandle.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
@@ -140,9 +142,27 @@ Sight SightOf(Vec2 center, Vec2 halfSize, const Camera& camera) {
     return {hidden / Points, outside / Points, height};
 }
 
+const BoxCollider& BodyOf(const BaseCharacter& fighter) { return *fighter.node->Find("BODY")->Get<BoxCollider>(); }
+
 Sight SightOf(const BaseCharacter& fighter, const Camera& camera) {
-    const Collider::Shape body = fighter.node->Find("BODY")->Get<BoxCollider>()->WorldShape();
+    const Collider::Shape body = BodyOf(fighter).WorldShape();
     return SightOf(body.center, body.halfSize, camera);
+}
+
+// Where a beam strikes. A beam runs on through the fighter it strikes, and its blows burst where it enters the body;
+// short of a fighter, its head is where it lands or presses against another skill.
+Vec2 ImpactOf(const BaseSkill& beam) {
+    const Vec2 from = beam.node->WorldPosition(), head = beam.Head();
+    const BaseCharacter* target = beam.owner->_oppenent.Get();
+    if (!target || glm::distance(from, head) == 0) return head;
+    const BoxCollider& body = BodyOf(*target);
+    // A ray misses the box it starts in: a beam loosed from within the body strikes at once.
+    const Collider::Shape shape = body.WorldShape();
+    if (glm::all(glm::lessThanEqual(glm::abs(from - shape.center), shape.halfSize))) return from;
+    for (const CastHit& met :
+         Physics::CastRay(from, head - from, glm::distance(from, head), LayerMask::Of(body.node->layer)))
+        if (met.collider == &body) return met.point;
+    return head;
 }
 
 // The most of any beam's impact that lies behind the HUD, or nothing with no beam out.
@@ -152,7 +172,7 @@ std::optional<float> ImpactHidden(const Camera& camera) {
         if (node.tag != BattleTag::KiBeam || !node.IsActiveInHierarchy()) return;
         const BaseSkill* beam = node.Get<BaseSkill>();
         if (!beam || !beam->owner) return;
-        most = std::max(most.value_or(0.f), SightOf(beam->Head(), Vec2(ImpactSize / 2), camera).hidden);
+        most = std::max(most.value_or(0.f), SightOf(ImpactOf(*beam), Vec2(ImpactSize / 2), camera).hidden);
     });
     return most;
 }
