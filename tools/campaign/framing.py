@@ -5,13 +5,13 @@ contact sheets to look at.
 For each shape, one line of JSON sums the play-test tool's `cover` over the fights: the frames that frame both
 fighters; those in which a fighter is more than half, or more than a quarter, behind the bars, the pad or a button,
 and their shares; those in which a fighter reaches past the screen's edge, and their share; those with a beam out,
-and those in which its impact is more than a quarter behind the HUD, and their share; the largest share of a
-body ever hidden; the most of a body that any fight's opening hid or cut; and the frames in which the two trade
-blows, with a body's mean height on screen in them, in pixels. The shapes run side by side. The run
-fails when a shape misses a goal: a body cut by the edge in at most 1 % of the frames, over half hidden in at most
-1 %, over a quarter hidden in at most 6 %, and every opening clear. With --sheets, one fight of each shape (the seventh, or --sheet-fight from 0) and the
-tutorial are also drawn a frame every --every seconds, and the frames are tiled into DIR/fight-WxH.png and
-DIR/tutorial-WxH.png; the tutorial's own `cover`, in which the lesson cards hide as the HUD does, joins the line.
+and those in which where it strikes is more than a quarter behind the HUD, and their share of them; the largest share
+of a body ever hidden; the most of a body that any fight's opening hid or cut; and the frames in which the two trade
+blows, with a body's mean height on screen in them, in pixels. The shapes run side by side. The run fails when a shape
+misses a goal: a body cut by the edge in at most 1 % of the frames, over half hidden in at most 1 %, over a quarter
+hidden in at most 6 %, and every opening clear. With --sheets, one fight of each shape (the seventh, or --sheet-fight
+from 0) and the tutorial are also drawn a frame every --every seconds, and the frames are tiled into DIR/fight-WxH.png
+and DIR/tutorial-WxH.png; the tutorial's own `cover`, in which the lesson cards hide as the HUD does, joins the line.
 
     tools/campaign/framing.py [--fights 20] [--sizes 1280x720 1560x720 1024x768] [--sheets DIR] [--sheet-fight 6]
                               [--every 1]
