@@ -4,13 +4,14 @@ contact sheets to look at.
 
 For each shape, one line of JSON sums the play-test tool's `cover` over the fights: the frames that frame both
 fighters; those in which a fighter is more than half, or more than a quarter, behind the bars, the pad or a button,
-and their shares; those in which a fighter reaches past the screen's edge, and their share; the largest share of a
-body ever hidden; the most of a body that any fight's opening hid or cut; and the frames in which the two trade
-blows, with a body's mean height on screen in them, in pixels. The shapes run side by side. The run
-fails when a shape misses a goal: a body cut by the edge in at most 1 % of the frames, over half hidden in at most
-1 %, and every opening clear. With --sheets, one fight of each shape (the seventh, or --sheet-fight from 0) and the
-tutorial are also drawn a frame every --every seconds, and the frames are tiled into DIR/fight-WxH.png and
-DIR/tutorial-WxH.png; the tutorial's own `cover`, in which the lesson cards hide as the HUD does, joins the line.
+and their shares; those in which a fighter reaches past the screen's edge, and their share; those with a beam out,
+and those in which where it strikes is more than a quarter behind the HUD, and their share of them; the largest share
+of a body ever hidden; the most of a body that any fight's opening hid or cut; and the frames in which the two trade
+blows, with a body's mean height on screen in them, in pixels. The shapes run side by side. The run fails when a shape
+misses a goal: a body cut by the edge in at most 1 % of the frames, over half hidden in at most 1 %, over a quarter
+hidden in at most 6 %, and every opening clear. With --sheets, one fight of each shape (the seventh, or --sheet-fight
+from 0) and the tutorial are also drawn a frame every --every seconds, and the frames are tiled into DIR/fight-WxH.png
+and DIR/tutorial-WxH.png; the tutorial's own `cover`, in which the lesson cards hide as the HUD does, joins the line.
 
     tools/campaign/framing.py [--fights 20] [--sizes 1280x720 1560x720 1024x768] [--sheets DIR] [--sheet-fight 6]
                               [--every 1]
@@ -28,8 +29,9 @@ from campaign import FIGHT_LIMIT, HEROES, Game, Stuck
 # The first levels of the first chapters, before their bosses, against heroes grown far enough to know every move, so that no fight drags.
 CHAPTERS, LEVELS, OPPONENTS_PER_CHAPTER, HERO_LEVEL = 5, 4, 4, 12
 SHEET_COLUMNS, CELL_WIDTH, GUTTER = 6, 400, 4
-# The most of the frames that may show a body cut by the screen's edge, or over half hidden by the HUD.
-MOST_CUT, MOST_COVERED = 0.01, 0.01
+# The most of the frames that may show a body cut by the screen's edge, or over half, or over a quarter, hidden by the
+# HUD.
+MOST_CUT, MOST_COVERED, MOST_QUARTERED = 0.01, 0.01, 0.06
 
 
 def fight(game, number, shots=None, every=1.0):
@@ -100,11 +102,11 @@ def measure(size, fights, sheets, sheet_fight, every, seed):
     game("set MenuView 2")
     game("start")
     total = {"size": size, "fights": fights, "frames": 0, "covered": 0, "quartered": 0, "cut": 0, "worst": 0,
-             "opening": 0, "trading": 0, "tradingHeight": 0}
+             "opening": 0, "trading": 0, "tradingHeight": 0, "impacts": 0, "impactsHidden": 0}
     for number in range(fights):
         shots = pathlib.Path(tempfile.mkdtemp(prefix="framing-shots-")) if sheets and number == sheet_fight else None
         cover, pictures = fight(game, number, shots, every)
-        for key in ("frames", "covered", "quartered", "cut"):
+        for key in ("frames", "covered", "quartered", "cut", "impacts", "impactsHidden"):
             total[key] += cover[key]
         for key in ("worst", "opening"):
             total[key] = max(total[key], round(cover[key], 3))
@@ -117,14 +119,16 @@ def measure(size, fights, sheets, sheet_fight, every, seed):
         total["tutorial"] = tutorial(size, sheets, every, seed)
     for share, count in (("share", "covered"), ("quarterShare", "quartered"), ("cutShare", "cut")):
         total[share] = round(total[count] / max(total["frames"], 1), 4)
+    total["impactShare"] = round(total["impactsHidden"] / max(total["impacts"], 1), 4)
     total["tradingHeight"] = round(total["tradingHeight"] / max(total["trading"], 1))
     return total
 
 
 def misses(total):
     """The goals that a shape's sums miss."""
-    return [goal for goal, missed in (("cut", total["cutShare"] > MOST_CUT), ("covered", total["share"] > MOST_COVERED),
-                                      ("opening", total["opening"] > 0)) if missed]
+    goals = (("cut", total["cutShare"] > MOST_CUT), ("covered", total["share"] > MOST_COVERED),
+             ("quartered", total["quarterShare"] > MOST_QUARTERED), ("opening", total["opening"] > 0))
+    return [goal for goal, missed in goals if missed]
 
 
 def main():

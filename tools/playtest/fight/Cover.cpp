@@ -1,17 +1,24 @@
 // How much of a fight the HUD hides: in how many of the frames that frame both fighters a fighter's body lies more
-// than half, or more than a quarter, behind the bars, the pad, a button or a lesson card, in how many it reaches past
-// the edge of the screen, how much of a body the opening, before the fight runs, ever hides or cuts, and how tall the
-// fighters stand on screen while they trade blows.
+// than half, or more than a quarter, behind the bars, the pad, a button or a lesson card, in how many a beam's impact
+// lies more than a quarter behind them, in how many a body reaches past the edge of the screen, how much of a body the
+// opening, before the fight runs, ever hides or cuts, and how tall the fighters stand on screen while they trade blows.
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
+#include "battle/fighters/BaseCharacter.h"
+#include "battle/fighters/BattleTags.h"
 #include "battle/fighters/InGameManager.h"
 #include "battle/screens/Hub.h"
 #include "battle/screens/InGameGUI.h"
+#include "battle/skills/BaseSkill.h"
 #include "battle/skills/CameraFxHandle.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
@@ -33,6 +40,8 @@ constexpr int FramesPerLookUp = 10;
 constexpr std::string_view LessonTitle = "lessonTitle";
 // Fighters closer than this, centre to centre, are trading blows.
 constexpr float TradingDistance = 40;
+// The burst where a beam strikes or presses against another stands this many world units a side about its head.
+constexpr float ImpactSize = 16;
 
 // A picture of the HUD on screen, in canvas units. The controls are round, the bars are not.
 struct Cover {
@@ -59,6 +68,8 @@ struct Tally {
     std::vector<Piece> pieces;
     int sinceLookUp = 0;
     int frames = 0, covered = 0, quartered = 0, cut = 0;
+    // The frames with a beam out, and those in which its impact is partly hidden.
+    int impacts = 0, impactsHidden = 0;
     float worst = 0;
     // The most of a body hidden or off screen while the fighters stand ready, before the fight first runs.
     float opening = 0;
@@ -109,10 +120,10 @@ struct Sight {
     float height = 0;
 };
 
-Sight SightOf(const BaseCharacter& fighter, const Camera& camera) {
-    const Collider::Shape body = fighter.node->Find("BODY")->Get<BoxCollider>()->WorldShape();
+// A box in the world, given by its centre and half its size.
+Sight SightOf(Vec2 center, Vec2 halfSize, const Camera& camera) {
     const Affine toCanvas = camera.WorldToCanvas();
-    const Rect area = toCanvas.Bounds({body.center - body.halfSize, body.center + body.halfSize});
+    const Rect area = toCanvas.Bounds({center - halfSize, center + halfSize});
     const Rect screen = ScreenRect();
     const std::vector<Cover> covers = CoversOver(area);
     const float height = area.Size().y * Screen::PixelsPerUnit();
@@ -121,7 +132,7 @@ Sight SightOf(const BaseCharacter& fighter, const Camera& camera) {
     for (int column = 0; column < Columns; ++column)
         for (int row = 0; row < Rows; ++row) {
             const Vec2 share{(column + 0.5f) / Columns, (row + 0.5f) / Rows};
-            const Vec2 point = toCanvas * (body.center + (share * 2.f - 1.f) * body.halfSize);
+            const Vec2 point = toCanvas * (center + (share * 2.f - 1.f) * halfSize);
             if (!screen.Contains(point))
                 ++outside;
             else if (std::ranges::any_of(covers, [point](const Cover& cover) { return cover.Hides(point); }))
@@ -129,6 +140,41 @@ Sight SightOf(const BaseCharacter& fighter, const Camera& camera) {
         }
     constexpr float Points = Columns * Rows;
     return {hidden / Points, outside / Points, height};
+}
+
+const BoxCollider& BodyOf(const BaseCharacter& fighter) { return *fighter.node->Find("BODY")->Get<BoxCollider>(); }
+
+Sight SightOf(const BaseCharacter& fighter, const Camera& camera) {
+    const Collider::Shape body = BodyOf(fighter).WorldShape();
+    return SightOf(body.center, body.halfSize, camera);
+}
+
+// Where a beam strikes. A beam runs on through the fighter it strikes, and its blows burst where it enters the body;
+// short of a fighter, its head is where it lands or presses against another skill.
+Vec2 ImpactOf(const BaseSkill& beam) {
+    const Vec2 from = beam.node->WorldPosition(), head = beam.Head();
+    const BaseCharacter* target = beam.owner->_oppenent.Get();
+    if (!target || glm::distance(from, head) == 0) return head;
+    const BoxCollider& body = BodyOf(*target);
+    // A ray misses the box it starts in: a beam loosed from within the body strikes at once.
+    const Collider::Shape shape = body.WorldShape();
+    if (glm::all(glm::lessThanEqual(glm::abs(from - shape.center), shape.halfSize))) return from;
+    for (const CastHit& met :
+         Physics::CastRay(from, head - from, glm::distance(from, head), LayerMask::Of(body.node->layer)))
+        if (met.collider == &body) return met.point;
+    return head;
+}
+
+// The most of any beam's impact that lies behind the HUD, or nothing with no beam out.
+std::optional<float> ImpactHidden(const Camera& camera) {
+    std::optional<float> most;
+    World::Root().Visit([&](Node& node) {
+        if (node.tag != BattleTag::KiBeam || !node.IsActiveInHierarchy()) return;
+        const BaseSkill* beam = node.Get<BaseSkill>();
+        if (!beam || !beam->owner) return;
+        most = std::max(most.value_or(0.f), SightOf(ImpactOf(*beam), Vec2(ImpactSize / 2), camera).hidden);
+    });
+    return most;
 }
 
 // Only frames that the player sees moving, with both fighters framed, count.
@@ -157,6 +203,10 @@ void Count() {
         ++tally.trading;
         tally.tradingHeight += height;
     }
+    if (const std::optional<float> impact = ImpactHidden(*Camera::Main())) {
+        ++tally.impacts;
+        tally.impactsHidden += *impact > PartlyHiddenShare;
+    }
     ++tally.frames;
     tally.covered += hidden > HiddenShare;
     tally.quartered += hidden > PartlyHiddenShare;
@@ -175,6 +225,9 @@ Json DescribeCover() {
             {"quarterShare", share(tally.quartered)},
             {"cut", tally.cut},
             {"cutShare", share(tally.cut)},
+            {"impacts", tally.impacts},
+            {"impactsHidden", tally.impactsHidden},
+            {"impactShare", tally.impacts ? double(tally.impactsHidden) / tally.impacts : 0},
             {"worst", tally.worst},
             {"opening", tally.opening},
             {"trading", tally.trading},
