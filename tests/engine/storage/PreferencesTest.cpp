@@ -77,6 +77,16 @@ struct StoredPreferences : testing::Test {
         preferences.SetInt("gems", gems);
         ASSERT_TRUE(preferences.Flush());
     }
+    // Stores the gems and is killed at once, before the log is folded into the file.
+    void StoreAndDie(int gems) {
+        const auto storeAndDie = [&] {
+            Preferences preferences(folder);
+            preferences.SetInt("gems", gems);
+            preferences.Flush();
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    }
     int StoredGems() { return Preferences(folder).GetInt("gems"); }
 
     TemporaryFolder temporary;
@@ -103,13 +113,7 @@ TEST_F(StoredPreferences, KeepTheirTypesAndOnlyWhatWasFlushed) {
 }
 
 TEST_F(StoredPreferences, SurviveAKillOnceFlushed) {
-    const auto flushAndDie = [&] {
-        Preferences preferences(folder);
-        preferences.SetInt("gems", 40);
-        preferences.Flush();
-        std::raise(SIGKILL);
-    };
-    EXPECT_EXIT(flushAndDie(), testing::KilledBySignal(SIGKILL), "");
+    StoreAndDie(40);
     EXPECT_EQ(StoredGems(), 40);
 
     // What a kill left in the log is kept with a damaged file.
@@ -442,13 +446,7 @@ TEST(UnwritableSaves, AreReadAsTheyStandAndKeepNothingFromTheStart) {
 struct KilledSave : StoredPreferences {
     void SetUp() override {
         Store(40);
-        const auto storeAndDie = [&] {
-            Preferences preferences(folder);
-            preferences.SetInt("gems", 50);
-            preferences.Flush();
-            std::raise(SIGKILL);
-        };
-        EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
+        StoreAndDie(50);
         ASSERT_GT(folder.SizeOf(Log), 32u);
     }
     // The bytes of the file and of its log, and of both as set aside.
